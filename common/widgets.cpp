@@ -1,0 +1,126 @@
+#include "common/widgets.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "common/twips.h"
+
+namespace lt {
+
+PictureBox::PictureBox(QWidget* parent, Picture picture) : QWidget(parent) {
+  setAttribute(Qt::WA_NoMousePropagation);
+  SetPicture(std::move(picture));
+}
+
+void PictureBox::SetPicture(Picture picture) {
+  picture_ = std::move(picture);
+  if (autoSize_ && picture_ && !picture_->isNull()) resize(picture_->size());
+  update();
+}
+
+void PictureBox::SetAutoSize(bool on) {
+  autoSize_ = on;
+  if (on && picture_ && !picture_->isNull()) resize(picture_->size());
+}
+
+void PictureBox::SetFill(const QColor& colour) {
+  fill_ = colour;
+  update();
+}
+
+void PictureBox::PlaceTwips(double left, double top) { move(Px(left), Px(top)); }
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (fill_.isValid()) painter.fillRect(rect(), fill_);
+  if (picture_) painter.drawPixmap(0, 0, *picture_);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() == Qt::LeftButton) leftHeld_ = true;
+  emit pressed(event->button());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  const bool click = event->button() == Qt::LeftButton && leftHeld_ &&
+                     rect().contains(event->position().toPoint());
+  if (event->button() == Qt::LeftButton) leftHeld_ = false;
+  emit released(event->button());
+  if (click) emit clicked();
+}
+
+PictureButton::PictureButton(QWidget* parent, Picture released, Picture pressed)
+    : PictureBox(parent, released), released_(std::move(released)), pressed_(std::move(pressed)) {}
+
+void PictureButton::SetFaces(Picture released, Picture pressed) {
+  released_ = std::move(released);
+  pressed_ = std::move(pressed);
+  SetPicture(released_);
+}
+
+void PictureButton::SetHoverFace(Picture hover) {
+  hover_ = std::move(hover);
+  setMouseTracking(hover_ != nullptr);
+}
+
+void PictureButton::mousePressEvent(QMouseEvent* event) {
+  SetPicture(pressed_);
+  PictureBox::mousePressEvent(event);
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
+  SetPicture(released_);
+  PictureBox::mouseReleaseEvent(event);
+}
+
+void PictureButton::mouseMoveEvent(QMouseEvent* event) {
+  event->accept();
+  if (hover_) SetPicture(hover_);
+}
+
+QLabel* MakeLabel(QWidget* parent, double leftTwips, double topTwips, double widthTwips,
+                  double heightTwips, const QString& text, const QFont& font,
+                  const QColor& colour, Qt::Alignment alignment) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(PxRect(leftTwips, topTwips, widthTwips, heightTwips));
+  label->setFont(font);
+  label->setAlignment(alignment);
+  label->setAttribute(Qt::WA_TranslucentBackground);
+  label->setAttribute(Qt::WA_NoMousePropagation);
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::WindowText, colour);
+  label->setPalette(pal);
+  return label;
+}
+
+void ButtonCursor(QWidget* control, const Picture& cursor, int hotX, int hotY) {
+  if (control && cursor && !cursor->isNull()) control->setCursor(QCursor(*cursor, hotX, hotY));
+}
+
+double CaptionNumber(const QString& caption) {
+  int i = 0;
+  const int n = static_cast<int>(caption.size());
+  while (i < n && (caption[i] == QLatin1Char(' ') || caption[i] == QLatin1Char('\t'))) ++i;
+  const int start = i;
+  if (i < n && (caption[i] == QLatin1Char('-') || caption[i] == QLatin1Char('+'))) ++i;
+  while (i < n && caption[i].isDigit()) ++i;
+  if (i < n && caption[i] == QLatin1Char('.')) {
+    ++i;
+    while (i < n && caption[i].isDigit()) ++i;
+  }
+  bool ok = false;
+  const double value = caption.mid(start, i - start).toDouble(&ok);
+  return ok ? value : 0.0;
+}
+
+QString CaptionText(double value) {
+  if (std::floor(value) == value && std::fabs(value) < 1e15)
+    return QString::number(static_cast<long long>(value));
+  return QString::number(value, 'g', 15);
+}
+
+}  // namespace lt

@@ -1,0 +1,54 @@
+// Lustran Tumbrix: the program opens on the launcher, which plays its music and opens the
+// seven games.
+#include <QApplication>
+#include <cstdlib>
+#include <memory>
+#include <unistd.h>
+
+#include "common/app.h"
+#include "common/audio.h"
+#include "common/fonts.h"
+#include "common/services.h"
+#include "launcher/game_shell.h"
+#include "launcher/help.h"
+#include "launcher/jukebox.h"
+#include "launcher/start.h"
+
+int main(int argc, char** argv) {
+  // The windows move themselves when dragged, which Wayland does not allow: use X11 unless
+  // a platform was chosen.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Lustran Tumbrix"));
+  QApplication::setQuitOnLastWindowClosed(false);
+  lt::RegisterFontSubstitutions();
+  lt::InstallDefaultServices();
+  lt::audio::Open();
+  lt::Env().sound = &lt::audio::Effects();
+
+  lt::AudioMusicOutput music;
+  lt::StartWindow start(music, lt::audio::SoundFolder(), [] {
+    // Close every audio device and end the process at once: no window unloads, nothing
+    // more runs.
+    lt::audio::CloseAll();
+    ::_exit(0);
+  });
+  lt::HelpWindow help;
+  lt::GameShellWindow bcvp(lt::kBcvpShell), animal(lt::kAnimalShell), integrate(lt::kIntegrateShell),
+      form1(lt::kForm1Shell), memory(lt::kMemoryShell), paopao2(lt::kPaopao2Shell), paopao(lt::kPaopaoShell);
+
+  lt::WindowSet& w = lt::Windows();
+  w.start = &start;
+  w.HELP = &help;
+  w.BCVP = &bcvp;
+  w.animal = &animal;
+  w.integrate = &integrate;
+  w.Form1 = &form1;
+  w.fjfjkj = &memory;
+  w.PAOpao2 = &paopao2;
+  w.paopao = &paopao;
+
+  start.Show();
+  return app.exec();
+}
