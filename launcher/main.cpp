@@ -35,19 +35,25 @@ int main(int argc, char** argv) {
     ::_exit(0);
   });
   lt::HelpWindow help;
-  lt::GameShellWindow bcvp(lt::kBcvpShell), animal(lt::kAnimalShell), integrate(lt::kIntegrateShell),
-      form1(lt::kForm1Shell), memory(lt::kMemoryShell), paopao2(lt::kPaopao2Shell), paopao(lt::kPaopaoShell);
+  // The game windows.
+  std::unique_ptr<lt::Window> bcvp = std::make_unique<lt::GameShellWindow>(lt::kBcvpShell);
+  std::unique_ptr<lt::Window> animal = std::make_unique<lt::GameShellWindow>(lt::kAnimalShell);
+  std::unique_ptr<lt::Window> integrate = std::make_unique<lt::GameShellWindow>(lt::kIntegrateShell);
+  std::unique_ptr<lt::Window> form1 = std::make_unique<lt::GameShellWindow>(lt::kForm1Shell);
+  std::unique_ptr<lt::Window> memory = std::make_unique<lt::GameShellWindow>(lt::kMemoryShell);
+  std::unique_ptr<lt::Window> paopao2 = std::make_unique<lt::GameShellWindow>(lt::kPaopao2Shell);
+  std::unique_ptr<lt::Window> paopao = std::make_unique<lt::GameShellWindow>(lt::kPaopaoShell);
 
   lt::WindowSet& w = lt::Windows();
   w.start = &start;
   w.HELP = &help;
-  w.BCVP = &bcvp;
-  w.animal = &animal;
-  w.integrate = &integrate;
-  w.Form1 = &form1;
-  w.fjfjkj = &memory;
-  w.PAOpao2 = &paopao2;
-  w.paopao = &paopao;
+  w.BCVP = bcvp.get();
+  w.animal = animal.get();
+  w.integrate = integrate.get();
+  w.Form1 = form1.get();
+  w.fjfjkj = memory.get();
+  w.PAOpao2 = paopao2.get();
+  w.paopao = paopao.get();
 
   start.Show();
   return app.exec();
