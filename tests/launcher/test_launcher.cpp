@@ -1,0 +1,240 @@
+// The launcher's flows: its load, the menu panel, the three orders of opening a game, help
+// and back, the main button's hover face, the game windows' way back, and exit.
+#include <QMouseEvent>
+#include <QTest>
+#include <functional>
+
+#include "common/app.h"
+#include "common/imagebank.h"
+#include "common/services.h"
+#include "launcher/game_shell.h"
+#include "launcher/help.h"
+#include "launcher/start.h"
+
+using namespace lt;
+
+namespace {
+
+class RecordingSound final : public SoundService {
+ public:
+  std::vector<std::int32_t> played;
+  std::function<void()> onPlay;
+  void Play(std::int32_t e) override {
+    played.push_back(e);
+    if (onPlay) onPlay();
+  }
+};
+
+class RecordingMusic final : public MusicOutput {
+ public:
+  QStringList played;
+  void Play(const QString& path) override { played << path; }
+};
+
+// A game window that notes what the launcher looked like when it loaded.
+class ProbeGame final : public Window {
+ public:
+  explicit ProbeGame(const char* name) : Window(QString::fromLatin1(name), 3000, 3000) {}
+  bool launcherVisibleAtLoad = false;
+
+ protected:
+  void BuildControls(WindowView&) override {}
+  void Load() override { launcherVisibleAtLoad = Windows().start->IsVisible(); }
+};
+
+}  // namespace
+
+class LauncherTest : public QObject {
+  Q_OBJECT
+
+  RecordingSound sound;
+  RecordingMusic music;
+  Services saved;
+  std::unique_ptr<StartWindow> start;
+  std::unique_ptr<HelpWindow> help;
+  std::vector<std::unique_ptr<Window>> games;
+  int exits = 0;
+
+  void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2)); }
+
+ private slots:
+  void init() {
+    InstallDefaultServices();
+    saved = Env();
+    Env().sound = &sound;
+    sound.played.clear();
+    sound.onPlay = nullptr;
+    music.played.clear();
+    exits = 0;
+    start = std::make_unique<StartWindow>(music, QStringLiteral("/game/sound/"), [this] { ++exits; });
+    help = std::make_unique<HelpWindow>();
+    games.clear();
+    WindowSet& w = Windows();
+    w = WindowSet{};
+    w.start = start.get();
+    w.HELP = help.get();
+    Window** places[7] = {&w.BCVP, &w.animal, &w.integrate, &w.Form1, &w.fjfjkj, &w.PAOpao2, &w.paopao};
+    const char* names[7] = {"BCVP", "animal", "integrate", "Form1", "fjfjkj", "PAOpao2", "paopao"};
+    for (int i = 0; i < 7; ++i) {
+      games.push_back(std::make_unique<ProbeGame>(names[i]));
+      *places[i] = games.back().get();
+    }
+    start->Show();
+  }
+  void cleanup() {
+    Windows() = WindowSet{};
+    games.clear();
+    help.reset();
+    start.reset();
+    Env() = saved;
+  }
+
+  void loadStartsTheMusicAndTheTick() {
+    QCOMPARE(start->Music().MusicSeconds(), 1);
+    QCOMPARE(start->Music().Label10(), QString("1"));
+    QCOMPARE(music.played, QStringList{"/game/sound/101.mid"});
+    QVERIFY(start->MusicTimer()->isActive());
+    QCOMPARE(start->MusicTimer()->interval(), 1000);
+    QVERIFY(banks::IsLoaded("STApic"));
+    QVERIFY(!start->Panel()->isVisible());
+    QCOMPARE(start->View()->size(), QSize(800, 540));
+  }
+
+  void panelOpensAndClosesSilently() {
+    Click(start->MainButton());
+    QVERIFY(start->Panel()->isVisible());
+    Click(start->PanelClose());
+    QVERIFY(!start->Panel()->isVisible());
+    QVERIFY(sound.played.empty());
+  }
+
+  // Each entry: the window it opens, whether the bomb sounds while the panel is still open,
+  // and whether the launcher is still visible when the game loads.
+  void entriesOpenTheirGamesInTheirOrder_data() {
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("panelOpenAtSound");
+    QTest::addColumn<bool>("launcherVisibleAtLoad");
+    QTest::newRow("Lustran") << 0 << false << true;
+    QTest::newRow("Animal") << 1 << false << true;
+    QTest::newRow("Integrate") << 2 << false << true;
+    QTest::newRow("Rorer Udu") << 3 << false << false;
+    QTest::newRow("Cross") << 4 << false << false;
+    QTest::newRow("Large Drop") << 5 << true << false;
+    QTest::newRow("Super Baffling") << 6 << true << false;
+  }
+  void entriesOpenTheirGamesInTheirOrder() {
+    QFETCH(int, entry);
+    QFETCH(bool, panelOpenAtSound);
+    QFETCH(bool, launcherVisibleAtLoad);
+    Click(start->MainButton());
+    bool panelAtSound = false;
+    sound.onPlay = [&] { panelAtSound = start->Panel()->isVisible(); };
+    Click(start->Entry(entry));
+    auto* game = static_cast<ProbeGame*>(games[entry].get());
+    QCOMPARE(sound.played, std::vector<std::int32_t>{SoundBomb});
+    QCOMPARE(panelAtSound, panelOpenAtSound);
+    QCOMPARE(game->launcherVisibleAtLoad, launcherVisibleAtLoad);
+    QVERIFY(game->IsVisible());
+    QVERIFY(!start->IsVisible());
+    QVERIFY(!start->Panel()->isVisible());
+  }
+
+  void helpShowsDescriptionThenSupportAndComesBack() {
+    Click(start->MainButton());  // the panel stays open across a help visit
+    Click(start->HelpButton());
+    QVERIFY(!start->IsVisible());
+    QVERIFY(help->IsVisible());
+    QCOMPARE(help->Title()->text(), QString("Description"));
+    QCOMPARE(help->BodyCaption(), DescriptionPage().body);
+    Click(help->SupportButton());
+    QCOMPARE(help->Title()->text(), QString("Support"));
+    QVERIFY(help->BodyCaption().contains("    E-Mail: "));
+    Click(help->CloseButton());
+    QVERIFY(!help->IsLoaded());
+    QVERIFY(start->IsVisible());
+    QVERIFY(start->Panel()->isVisible());
+    QCOMPARE(sound.played, (std::vector<std::int32_t>{SoundBomb, SoundBomb, SoundBomb}));
+    // Opening again starts on the Description page.
+    Click(start->HelpButton());
+    QCOMPARE(help->Title()->text(), QString("Description"));
+  }
+
+  void helpCannotBeDragged() {
+    Click(start->HelpButton());
+    const QPoint before = help->View()->pos();
+    QTest::mousePress(help->View(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!help->Dragging);
+    QTest::mouseRelease(help->View(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(help->View()->pos(), before);
+  }
+
+  void helpTexts() {
+    const HelpPage d = DescriptionPage();
+    const QStringList lines = d.body.split("\r\n");
+    QCOMPARE(lines.size(), 5);
+    for (const QString& line : lines) QVERIFY(line.startsWith("    "));
+    QVERIFY(lines[1].endsWith("Lustran, Animal, Integrate, Gem and Baffling. "));
+    QCOMPARE(lines[4], QString("    Enjoy!"));
+    QVERIFY(!d.body.endsWith("\r\n"));
+    const QStringList support = SupportPage().body.split("\r\n");
+    QCOMPARE(support.size(), 3);
+    QCOMPARE(support[0], QString("    Lustran Tumbrix"));
+    QCOMPARE(support[1], QString("    E-Mail: support@example.org"));
+  }
+
+  void mainButtonHoverFace() {
+    PictureButton* b = start->MainButton();
+    QTest::mouseMove(b, QPoint(10, 10));
+    QMouseEvent overButton(QEvent::MouseMove, QPointF(10, 10), QPointF(b->mapToGlobal(QPoint(10, 10))),
+                           Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(b, &overButton);
+    QVERIFY(SamePicture(b->GetPicture(), banks::Get("STApic", "Picture4")));
+    QMouseEvent overBackground(QEvent::MouseMove, QPointF(5, 5), QPointF(start->View()->mapToGlobal(QPoint(5, 5))),
+                               Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(start->View(), &overBackground);
+    QVERIFY(SamePicture(b->GetPicture(), banks::Get("STApic", "Picture3")));
+  }
+
+  void exitPlaysTheBombAndEndsTheProgram() {
+    Click(start->ExitButton());
+    QCOMPARE(sound.played, std::vector<std::int32_t>{SoundBomb});
+    QCOMPARE(exits, 1);
+  }
+
+  // The shells of the game windows: their exit returns to the launcher, unloading the
+  // window or, for the Baffling game, only hiding it.
+  void gameWindowsReturnToTheLauncher_data() {
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("staysLoaded");
+    QTest::newRow("Lustran") << 0 << false;
+    QTest::newRow("Integrate") << 2 << false;
+    QTest::newRow("Rorer Udu") << 3 << false;
+    QTest::newRow("Cross") << 4 << false;
+    QTest::newRow("Large Drop") << 5 << false;
+    QTest::newRow("Super Baffling") << 6 << true;
+  }
+  void gameWindowsReturnToTheLauncher() {
+    QFETCH(int, entry);
+    QFETCH(bool, staysLoaded);
+    const ShellDesign* designs[7] = {&kBcvpShell, &kAnimalShell, &kIntegrateShell, &kForm1Shell,
+                                     &kMemoryShell, &kPaopao2Shell, &kPaopaoShell};
+    auto shell = std::make_unique<GameShellWindow>(*designs[entry]);
+    Window** places[7] = {&Windows().BCVP, &Windows().animal, &Windows().integrate, &Windows().Form1,
+                         &Windows().fjfjkj, &Windows().PAOpao2, &Windows().paopao};
+    *places[entry] = shell.get();
+    for (int visit = 0; visit < 2; ++visit) {
+      Click(start->MainButton());
+      Click(start->Entry(entry));
+      QVERIFY(shell->IsVisible());
+      QCOMPARE(shell->View()->size(), QSize(qRound(designs[entry]->width / 15), qRound(designs[entry]->height / 15)));
+      Click(shell->ExitButton());
+      QVERIFY(start->IsVisible());
+      QVERIFY(!shell->IsVisible());
+      QCOMPARE(shell->IsLoaded(), staysLoaded);
+    }
+    *places[entry] = nullptr;
+  }
+};
+
+QTEST_MAIN(LauncherTest)
+#include "test_launcher.moc"
