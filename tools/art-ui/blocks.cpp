@@ -1,0 +1,6 @@
+#include "tools/art-ui/paint.h"
+#include "tools/art-ui/scenes.h"
+
+namespace art {
+void DrawBlocks(Output&) {}
+}  // namespace art
