@@ -429,23 +429,60 @@ QImage ButtonFace(const QImage& base, const Tone& tone, Face face, const Content
   return img;
 }
 
+namespace {
+
+// The lettering box of a face: the body inside the rim, less side margins.
+QRectF LetterBox(const QSizeF& face, qreal inset) {
+  const QRectF r(inset, inset, face.width() - 2 * inset, face.height() - 2 * inset);
+  const qreal rim = std::clamp(std::min(r.width(), r.height()) * 0.07, 1.2, 3.0);
+  const QRectF c = r.adjusted(rim, rim, -rim, -rim);
+  const qreal mx = c.height() < 26 ? 3.0 : std::clamp(c.height() * 0.28, 3.0, 12.0);
+  const qreal my = std::max(2.0, c.height() * 0.22);
+  return c.adjusted(mx, my, -mx, -my);
+}
+
+bool FitsAll(const QFont& f, const std::vector<QString>& texts, const QSizeF& box) {
+  QFontMetricsF fm(f);
+  for (const QString& t : texts)
+    if (fm.horizontalAdvance(t) > box.width() || fm.capHeight() > box.height()) return false;
+  return true;
+}
+
+}  // namespace
+
+QFont ButtonFont(const std::vector<QString>& texts, const QSizeF& face, int maxPixels) {
+  const QSizeF box = LetterBox(face, 1).size();
+  const int start = maxPixels > 0 ? maxPixels : static_cast<int>(face.height() * 0.55);
+  // Lato Black while it stays large enough to read, then Liberation Sans Bold, then its
+  // narrow cut.
+  for (int px = start; px >= 13; --px)
+    if (FitsAll(Spaced(Heavy(px)), texts, box)) return Spaced(Heavy(px));
+  for (int px = std::min(start, 15); px >= 12; --px)
+    if (FitsAll(Spaced(Bold(px)), texts, box)) return Spaced(Bold(px));
+  QFont narrow(QStringLiteral("Liberation Sans Narrow"));
+  narrow.setWeight(QFont::Bold);
+  narrow.setHintingPreference(QFont::PreferFullHinting);
+  for (int px = std::min(start, 15); px >= 8; --px) {
+    narrow.setPixelSize(px);
+    if (FitsAll(narrow, texts, box)) return narrow;
+  }
+  return narrow;
+}
+
 QImage LetteredButton(const QImage& base, const QString& text, const Tone& tone, Face face,
                       int maxPixels) {
-  return ButtonFace(base, tone, face, [&](QPainter& p, const QRectF& c) {
-    const qreal mx = std::max(4.0, c.height() * 0.3);
-    const qreal my = std::max(2.0, c.height() * 0.22);
-    const QRectF box = c.adjusted(mx, my, -mx, -my);
-    const int start = maxPixels > 0 ? maxPixels : static_cast<int>(c.height() * 0.62);
-    QFont f = start >= 13 ? Heavy(start) : Bold(start);
-    f = Fit(Spaced(f), text, box.size(), 8);
-    if (f.pixelSize() < 13 && f.family() == QLatin1String("Lato")) {
-      f = Fit(Spaced(Bold(f.pixelSize() + 1)), text, box.size(), 8);
-    }
+  return LetteredButton(base, text, tone, face, ButtonFont({text}, base.size(), maxPixels));
+}
+
+QImage LetteredButton(const QImage& base, const QString& text, const Tone& tone, Face face,
+                      const QFont& font) {
+  const QRectF box = LetterBox(base.size(), 1).translated(face == Face::Pressed ? 1 : 0, face == Face::Pressed ? 1 : 0);
+  return ButtonFace(base, tone, face, [&](QPainter& p, const QRectF&) {
     Ink ink;
-    ink.outlineRadius = f.pixelSize() >= 18 ? 2 : 1;
+    ink.outlineRadius = font.pixelSize() >= 18 ? 2 : 1;
     ink.fill = face == Face::Pressed ? Mix(pal::kWarmWhite, pal::kGold, 0.35) : pal::kWarmWhite;
     if (face == Face::Hover) ink.fill = QColor(255, 255, 255);
-    Letter(p, box, text, f, ink);
+    Letter(p, box, text, font, ink);
   });
 }
 

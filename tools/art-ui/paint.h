@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace art {
 
@@ -97,8 +98,12 @@ void ButtonPlate(QPainter& p, const QRectF& r, qreal radius, const Tone& tone, F
 using Content = std::function<void(QPainter&, const QRectF&)>;
 QImage ButtonFace(const QImage& base, const Tone& tone, Face face, const Content& content,
                   qreal inset = 1, qreal radius = -1);
+// The font for lettering a set of faces of one size alike: the largest that fits them all.
+QFont ButtonFont(const std::vector<QString>& texts, const QSizeF& face, int maxPixels = 0);
 QImage LetteredButton(const QImage& base, const QString& text, const Tone& tone, Face face,
                       int maxPixels = 0);
+QImage LetteredButton(const QImage& base, const QString& text, const Tone& tone, Face face,
+                      const QFont& font);
 
 // Emblems, drawn into a box.
 void Tile(QPainter& p, const QRectF& r, const QColor& colour);      // bevelled block
