@@ -13,6 +13,7 @@
 #include "launcher/help.h"
 #include "launcher/jukebox.h"
 #include "launcher/start.h"
+#include "memory/memory_window.h"
 
 int main(int argc, char** argv) {
   // The windows move themselves when dragged, which Wayland does not allow: use X11 unless
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<lt::Window> animal = std::make_unique<lt::GameShellWindow>(lt::kAnimalShell);
   std::unique_ptr<lt::Window> integrate = std::make_unique<lt::GameShellWindow>(lt::kIntegrateShell);
   std::unique_ptr<lt::Window> form1 = std::make_unique<lt::GameShellWindow>(lt::kForm1Shell);
-  std::unique_ptr<lt::Window> memory = std::make_unique<lt::GameShellWindow>(lt::kMemoryShell);
+  std::unique_ptr<lt::Window> memory = lt::MakeMemoryWindow();
   std::unique_ptr<lt::Window> paopao2 = std::make_unique<lt::GameShellWindow>(lt::kPaopao2Shell);
   std::unique_ptr<lt::Window> paopao = std::make_unique<lt::GameShellWindow>(lt::kPaopaoShell);
 
