@@ -44,7 +44,8 @@ struct Layout {
 };
 
 const std::vector<Layout>& Layouts() {
-  static const std::vector<Layout> layouts = {
+  static const std::vector<Layout> layouts = [] {
+    std::vector<Layout> all = {
       {"Form1", 737, 519, 20, 8600, 1320, 360, 104,
        {{"LEVEL", 9480, 2520}, {"MUN", 9480, 3150}, {"LINES", 9480, 3800}, {"SCORE", 9480, 4420}},
        {{kNewGame, 7800, 4960, 105, 36, 3, 4}, {kStop, 9370, 4960, 105, 36, 7, 8},
@@ -63,13 +64,15 @@ const std::vector<Layout>& Layouts() {
         {kContinue, 4120, 4860, 68, 28, 5, 6}, {kPause, 5220, 4860, 68, 28, 7, 8},
         {kExit, 4125, 5320, 142, 28, 9, 10}},
        "bcvppic", QRectF(268, 396, 160, 96), "ANIMAL", QColor(0x30, 0xa0, 0x50, 60)},
-      {"BCVP", 437, 526, 10, 4250, 1170, 435, 64,
-       {{"Level", 5055, 2430}, {"Num", 5055, 2925}, {"Lines", 5055, 3420}, {"Score", 5055, 3930}},
-       {{kNewGame, 4120, 4400, 68, 28, 1, 2}, {kStop, 5220, 4400, 68, 28, 3, 4},
-        {kContinue, 4120, 4860, 68, 28, 5, 6}, {kPause, 5220, 4860, 68, 28, 7, 8},
-        {kExit, 4125, 5320, 142, 28, 9, 10}},
-       "bcvppic", QRectF(268, 396, 160, 96), "LUSTRAN", QColor(0x50, 0x40, 0xc0, 60)},
-  };
+    };
+    // Lustran has Animal's layout and faces, with its own name and tint.
+    Layout lustran = all.back();
+    lustran.window = "BCVP";
+    lustran.logoText = "LUSTRAN";
+    lustran.tint = QColor(0x50, 0x40, 0xc0, 60);
+    all.push_back(lustran);
+    return all;
+  }();
   return layouts;
 }
 
