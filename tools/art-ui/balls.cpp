@@ -1,15 +1,14 @@
 // The two ball windows: the Baffling background, its tile panel and result overlays, the
 // Large Drop board frame, button bar and theme panel; and the button faces of paopic.
-#include "tools/art-ui/paint.h"
-#include "tools/art-ui/scenes.h"
-
 #include <QLinearGradient>
 #include <QRadialGradient>
-
 #include <cmath>
 #include <iterator>
 #include <string>
 #include <tuple>
+
+#include "tools/art-ui/paint.h"
+#include "tools/art-ui/scenes.h"
 
 namespace art {
 
@@ -17,10 +16,6 @@ namespace {
 
 const QColor kBallColours[] = {QColor(0xe0, 0x4a, 0x5e), QColor(0x3f, 0xd5, 0xe0), QColor(0xf2, 0xc1, 0x4e),
                                QColor(0x3c, 0xcc, 0x6c), QColor(0x9a, 0x5a, 0xe0), QColor(0xf0, 0x8a, 0x2a)};
-
-void Number(Output& out, const char* bank, int n, const QImage& img) {
-  out.Bank(bank, "Picture" + std::to_string(n), img);
-}
 
 // A caption in gold small capitals over the dark ground.
 void Caption(QPainter& p, const QRectF& r, const QString& text, int pixels = 11) {
@@ -77,16 +72,17 @@ QImage TilePanel() {
   QImage img = NewImage(577, 388, Qt::black);
   QPainter p(&img);
   Begin(p);
-  Panel(p, QRectF(1, 1, 575, 386), 14, QColor(0x22, 0x26, 0x78), QColor(0x0a, 0x0b, 0x30));
-  Title(p, QRectF(20, 16, 537, 48), QStringLiteral("CHOOSE YOUR BALLS"), Spaced(Heavy(34)), pal::kGoldLight,
-        QColor(0xd0, 0x8a, 0x1c), 2, QColor(0x4f, 0xe3, 0xee, 90));
+  HeadedPanel(p, QRectF(1, 1, 575, 386), 14, QRectF(20, 16, 537, 48), QStringLiteral("CHOOSE YOUR BALLS"),
+              34);
   Ink hint;
   hint.fill = QColor(0xbf, 0xf4, 0xf8);
-  Letter(p, QRectF(20, 66, 537, 20), QStringLiteral("Pick a set of balls for a new board  \u2022  each deal costs one board"),
-         Bold(13), hint);
+  Letter(p, QRectF(20, 66, 537, 20),
+         QStringLiteral("Pick a set of balls for a new board  \u2022  each deal costs one board"), Bold(13),
+         hint);
   for (int row = 0; row < 5; ++row)
     for (int col = 0; col < 4; ++col) {
-      const QRectF slot(kPreviewLefts[col] - 4, kPreviewTops[row] - 4, kThemeButtonLefts[col] + 33 + 4 - (kPreviewLefts[col] - 4), 31);
+      const QRectF slot(kPreviewLefts[col] - 4, kPreviewTops[row] - 4,
+                        kThemeButtonLefts[col] + 33 + 4 - (kPreviewLefts[col] - 4), 31);
       Well(p, slot, 8, QColor(0x06, 0x06, 0x20));
       if (row == 4 && col == 3) continue;  // the random-tiles button
       for (int i = 0; i < 3; ++i) {
@@ -140,12 +136,12 @@ QImage ResultOverlay(bool win) {
         win ? QColor(0x0a, 0x10, 0x40) : QColor(0x1a, 0x04, 0x12));
   const QRectF inner = middle.adjusted(24, 36, -24, -36);
   if (win) {
-    Title(p, QRectF(inner.left(), inner.top() + 6, inner.width(), 70), QStringLiteral("WELL DONE!"), Heavy(52),
-          pal::kGoldLight, QColor(0xd0, 0x8a, 0x1c), 3, QColor(0x4f, 0xe3, 0xee, 140));
+    Title(p, QRectF(inner.left(), inner.top() + 6, inner.width(), 70), QStringLiteral("WELL DONE!"),
+          Heavy(52), pal::kGoldLight, QColor(0xd0, 0x8a, 0x1c), 3, QColor(0x4f, 0xe3, 0xee, 140));
     Ink ink;
     ink.outlineRadius = 2;
-    Letter(p, QRectF(inner.left(), inner.top() + 84, inner.width(), 32), QStringLiteral("BOARD CLEARED  +500"),
-           Spaced(Heavy(24)), ink);
+    Letter(p, QRectF(inner.left(), inner.top() + 84, inner.width(), 32),
+           QStringLiteral("BOARD CLEARED  +500"), Spaced(Heavy(24)), ink);
     for (int i = 0; i < 5; ++i)
       Star(p, QPointF(inner.center().x() + (i - 2) * 40, inner.bottom() - 24 + std::abs(i - 2) * 4), 12, 5,
            pal::kGold);
@@ -155,7 +151,8 @@ QImage ResultOverlay(bool win) {
           QColor(0xff, 0xd0, 0xd0), QColor(0xd0, 0x40, 0x50), 3, QColor(0xff, 0x60, 0x60, 110));
     Ink ink;
     ink.outlineRadius = 2;
-    Letter(p, QRectF(inner.left(), inner.top() + 84, inner.width(), 32), QStringLiteral("BOARD LOST"), Spaced(Heavy(24)), ink);
+    Letter(p, QRectF(inner.left(), inner.top() + 84, inner.width(), 32), QStringLiteral("BOARD LOST"),
+           Spaced(Heavy(24)), ink);
     for (int i = 0; i < 3; ++i)
       Ball(p, QPointF(inner.center().x() + (i - 1) * 44, inner.bottom() - 26), 13,
            Scale(kBallColours[i], 0.55));
@@ -186,9 +183,7 @@ QImage ThemePanel() {
   QImage img = NewImage(338, 539, Qt::black);
   QPainter p(&img);
   Begin(p);
-  Panel(p, QRectF(1, 1, 336, 537), 14, QColor(0x22, 0x26, 0x78), QColor(0x0a, 0x0b, 0x30));
-  Title(p, QRectF(12, 12, 314, 42), QStringLiteral("CHOOSE A THEME"), Spaced(Heavy(30)), pal::kGoldLight,
-        QColor(0xd0, 0x8a, 0x1c), 2, QColor(0x4f, 0xe3, 0xee, 90));
+  HeadedPanel(p, QRectF(1, 1, 336, 537), 14, QRectF(12, 12, 314, 42), QStringLiteral("CHOOSE A THEME"), 30);
   for (int y : kThemeButtonTopsPx) Well(p, QRectF(21, y - 2, 292, 60), 14, QColor(0x06, 0x06, 0x20));
   // The credits: a caption, and a dark well behind the big yellow number.
   Plaque(p, QRectF(18, 493, 100, 22), QStringLiteral("CREDITS"), 14);
@@ -203,36 +198,40 @@ QImage ThemePanel() {
 }
 
 QImage ThemeButton(const QImage& base, const ThemeKind& k, int number, Face face) {
-  return ButtonFace(base, kNavy, face, [&](QPainter& p, const QRectF& c) {
-    // The emblem: three balls of the kind's colours on a small medallion.
-    const QPointF m(c.left() + 30, c.center().y());
-    p.save();
-    p.setPen(QPen(pal::kInk, 1));
-    QRadialGradient rg(m, 22);
-    rg.setColorAt(0, Alpha(k.a, 90));
-    rg.setColorAt(1, QColor(0, 0, 0, 60));
-    p.setBrush(rg);
-    p.drawEllipse(m, 21, 21);
-    p.restore();
-    Ball(p, m + QPointF(-8, 5), 9, k.a);
-    Ball(p, m + QPointF(8, 5), 9, k.b);
-    Ball(p, m + QPointF(0, -8), 9, k.c);
-    const QRectF text(c.left() + 60, c.top() + 4, c.width() - 72, c.height() - 8);
-    Ink ink;
-    ink.outlineRadius = 2;
-    ink.fill = face == Face::Pressed ? Mix(pal::kWarmWhite, pal::kGold, 0.35) : pal::kWarmWhite;
-    const QString name = QString::fromLatin1(k.name);
-    Letter(p, QRectF(text.left(), text.top() - 1, text.width(), text.height() * 0.6), name,
-           Fit(Heavy(24), name, QSizeF(text.width(), 24)), ink, Qt::AlignLeft | Qt::AlignVCenter);
-    Ink small;
-    small.fill = pal::kGold;
-    small.outlineRadius = 0;
-    Letter(p, QRectF(text.left(), text.top() + text.height() * 0.66, text.width(), text.height() * 0.32),
-           QStringLiteral("THEME %1  \u2022  1 CREDIT").arg(number), Spaced(Bold(11)), small,
-           Qt::AlignLeft | Qt::AlignVCenter);
-    for (int i = 0; i < 3; ++i)
-      Star(p, QPointF(c.right() - 12 - i * 13, c.top() + 12), 5, 2.2, i == 0 ? pal::kGoldLight : Alpha(pal::kGold, 160));
-  }, 1, 14);
+  return ButtonFace(
+      base, kNavy, face,
+      [&](QPainter& p, const QRectF& c) {
+        // The emblem: three balls of the kind's colours on a small medallion.
+        const QPointF m(c.left() + 30, c.center().y());
+        p.save();
+        p.setPen(QPen(pal::kInk, 1));
+        QRadialGradient rg(m, 22);
+        rg.setColorAt(0, Alpha(k.a, 90));
+        rg.setColorAt(1, QColor(0, 0, 0, 60));
+        p.setBrush(rg);
+        p.drawEllipse(m, 21, 21);
+        p.restore();
+        Ball(p, m + QPointF(-8, 5), 9, k.a);
+        Ball(p, m + QPointF(8, 5), 9, k.b);
+        Ball(p, m + QPointF(0, -8), 9, k.c);
+        const QRectF text(c.left() + 60, c.top() + 4, c.width() - 72, c.height() - 8);
+        Ink ink;
+        ink.outlineRadius = 2;
+        ink.fill = face == Face::Pressed ? Mix(pal::kWarmWhite, pal::kGold, 0.35) : pal::kWarmWhite;
+        const QString name = QString::fromLatin1(k.name);
+        Letter(p, QRectF(text.left(), text.top() - 1, text.width(), text.height() * 0.6), name,
+               Fit(Heavy(24), name, QSizeF(text.width(), 24)), ink, Qt::AlignLeft | Qt::AlignVCenter);
+        Ink small;
+        small.fill = pal::kGold;
+        small.outlineRadius = 0;
+        Letter(p, QRectF(text.left(), text.top() + text.height() * 0.66, text.width(), text.height() * 0.32),
+               QStringLiteral("THEME %1  \u2022  1 CREDIT").arg(number), Spaced(Bold(11)), small,
+               Qt::AlignLeft | Qt::AlignVCenter);
+        for (int i = 0; i < 3; ++i)
+          Star(p, QPointF(c.right() - 12 - i * 13, c.top() + 12), 5, 2.2,
+               i == 0 ? pal::kGoldLight : Alpha(pal::kGold, 160));
+      },
+      1, 14);
 }
 
 QImage ButtonBar() {
@@ -294,9 +293,9 @@ void DrawBalls(Output& out) {
   QPainter sp(&shot);
   for (const Lettered& b : bottom) {
     const QImage base = Crop(bg, b.x, b.y, b.w, b.h);
-    const QImage released = LetteredButton(base, QString::fromLatin1(b.text), *b.tone, Face::Released, bottomFont);
-    Number(out, "paopic", b.released, released);
-    Number(out, "paopic", b.pressed, LetteredButton(base, QString::fromLatin1(b.text), *b.tone, Face::Pressed, bottomFont));
+    const QImage released = Faces(out, "paopic", b.released, b.pressed, [&](Face face) {
+      return LetteredButton(base, QString::fromLatin1(b.text), *b.tone, face, bottomFont);
+    });
     sp.drawImage(b.x, b.y, released);
   }
   // The switches of the result overlay: Image1/2 hide it, Image3/4 show it.
@@ -304,41 +303,46 @@ void DrawBalls(Output& out) {
   for (auto [released, x, text] : {std::tuple{1, 349, "HIDE"}, std::tuple{3, 304, "SHOW"}}) {
     const QImage base = Crop(bg, x, 25, 40, 15);
     const Tone& tone = released == 1 ? kCrimson : kTeal;
-    const QImage up = LetteredButton(base, QString::fromLatin1(text), tone, Face::Released, switchFont);
-    out.Bank("paopic", "Image" + std::to_string(released), up);
-    out.Bank("paopic", "Image" + std::to_string(released + 1),
-             LetteredButton(base, QString::fromLatin1(text), tone, Face::Pressed, switchFont));
+    const QImage up = Faces(
+        out, "paopic", released, released + 1,
+        [&](Face face) { return LetteredButton(base, QString::fromLatin1(text), tone, face, switchFont); },
+        "Image");
     sp.drawImage(x, 25, up);
   }
   // The tile panel's buttons: a tick beside each preview, random tiles, and close.
   const QImage themeBase = Crop(panel, kThemeButtonLefts[0], kThemeButtonTops[0], 33, 21);
-  for (Face face : {Face::Released, Face::Pressed})
-    Number(out, "paopic", face == Face::Pressed ? 6 : 5,
-           ButtonFace(themeBase, kTeal, face, [](QPainter& p, const QRectF& c) {
-             Tick(p, QRectF(c.center().x() - 6, c.center().y() - 4.5, 12, 9), 2.2);
-           }, 0.5, 7));
+  auto themeFace = [&](Face face) {
+    return ButtonFace(
+        themeBase, kTeal, face,
+        [](QPainter& p, const QRectF& c) {
+          Tick(p, QRectF(c.center().x() - 6, c.center().y() - 4.5, 12, 9), 2.2);
+        },
+        0.5, 7);
+  };
+  const QImage themeUp = Faces(out, "paopic", 5, 6, themeFace);
   const QImage randomBase = Crop(panel, 418, 258, 114, 23);
-  Number(out, "paopic", 37, LetteredButton(randomBase, "Random tiles", kAmber, Face::Released));
-  Number(out, "paopic", 38, LetteredButton(randomBase, "Random tiles", kAmber, Face::Pressed));
+  const QImage randomUp = Faces(out, "paopic", 37, 38, [&](Face face) {
+    return LetteredButton(randomBase, "Random tiles", kAmber, face);
+  });
   const QImage closeBase = Crop(panel, 260, 328, 42, 26);
-  for (Face face : {Face::Released, Face::Pressed})
-    Number(out, "paopic", face == Face::Pressed ? 40 : 39,
-           ButtonFace(closeBase, kCrimson, face, [](QPainter& p, const QRectF& c) {
-             Cross(p, QRectF(c.center().x() - 5, c.center().y() - 5, 10, 10), 2.2);
-           }, 0.5, 8));
-  Number(out, "paopic", 35, ResultOverlay(true));
-  Number(out, "paopic", 36, ResultOverlay(false));
+  const QImage closeUp = Faces(out, "paopic", 39, 40, [&](Face face) {
+    return ButtonFace(
+        closeBase, kCrimson, face,
+        [](QPainter& p, const QRectF& c) {
+          Cross(p, QRectF(c.center().x() - 5, c.center().y() - 5, 10, 10), 2.2);
+        },
+        0.5, 8);
+  });
+  out.Bank("paopic", "Picture35", ResultOverlay(true));
+  out.Bank("paopic", "Picture36", ResultOverlay(false));
   if (out.previews()) {
     QImage open = panel.copy();
     QPainter pp(&open);
     for (int row = 0; row < 5; ++row)
       for (int col = 0; col < 4; ++col)
-        if (!(row == 4 && col == 3))
-          pp.drawImage(kThemeButtonLefts[col], kThemeButtonTops[row],
-                       ButtonFace(themeBase, kTeal, Face::Released, [](QPainter& p, const QRectF& c) {
-                         Tick(p, QRectF(c.center().x() - 6, c.center().y() - 4.5, 12, 9), 2.2);
-                       }, 0.5, 7));
-    pp.drawImage(418, 258, LetteredButton(randomBase, "Random tiles", kAmber, Face::Released));
+        if (!(row == 4 && col == 3)) pp.drawImage(kThemeButtonLefts[col], kThemeButtonTops[row], themeUp);
+    pp.drawImage(418, 258, randomUp);
+    pp.drawImage(260, 328, closeUp);
     pp.end();
     sp.drawImage(32, 68, open);
     sp.end();
@@ -354,36 +358,39 @@ void DrawBalls(Output& out) {
   const QImage themes = ThemePanel();
   out.Window("PAOpao2", "Picture9", themes);
   const QFont barFont = ButtonFont({"New game", "Exit"}, QSizeF(65, 19));
-  for (auto [released, x, text, tone] : {std::tuple{7, 28, "New game", &kTeal}, std::tuple{9, 124, "Exit", &kPlum}}) {
+  for (auto [released, x, text, tone] :
+       {std::tuple{7, 28, "New game", &kTeal}, std::tuple{9, 124, "Exit", &kPlum}}) {
     const QImage base = Crop(bar, x, 4, 65, 19);
-    Number(out, "paopic", released, LetteredButton(base, QString::fromLatin1(text), *tone, Face::Released, barFont));
-    Number(out, "paopic", released + 1, LetteredButton(base, QString::fromLatin1(text), *tone, Face::Pressed, barFont));
+    Faces(out, "paopic", released, released + 1,
+          [&](Face face) { return LetteredButton(base, QString::fromLatin1(text), *tone, face, barFont); });
   }
   const QImage openBase = Crop(bar, 494, 3, 20, 20);
-  for (Face face : {Face::Released, Face::Pressed})
-    Number(out, "paopic", face == Face::Pressed ? 12 : 11,
-           ButtonFace(openBase, kAmber, face, [](QPainter& p, const QRectF& c) {
-             const QPointF m = c.center();
-             Ball(p, m + QPointF(-3, 2), 3.2, kBallColours[0]);
-             Ball(p, m + QPointF(3, 2), 3.2, kBallColours[1]);
-             Ball(p, m + QPointF(0, -3), 3.2, kBallColours[3]);
-           }, 0.5, 9));
+  const QImage openUp = Faces(out, "paopic", 11, 12, [&](Face face) {
+    return ButtonFace(
+        openBase, kAmber, face,
+        [](QPainter& p, const QRectF& c) {
+          const QPointF m = c.center();
+          Ball(p, m + QPointF(-3, 2), 3.2, kBallColours[0]);
+          Ball(p, m + QPointF(3, 2), 3.2, kBallColours[1]);
+          Ball(p, m + QPointF(0, -3), 3.2, kBallColours[3]);
+        },
+        0.5, 9);
+  });
   const QImage closeThemes = Crop(themes, 236, 493, 75, 31);
-  Number(out, "paopic", 13, LetteredButton(closeThemes, "Close", kCrimson, Face::Released));
-  Number(out, "paopic", 14, LetteredButton(closeThemes, "Close", kCrimson, Face::Pressed));
+  const QImage closeThemesUp = Faces(
+      out, "paopic", 13, 14, [&](Face face) { return LetteredButton(closeThemes, "Close", kCrimson, face); });
   QImage themeShot = themes.copy();
   QPainter tp(&themeShot);
   int number = 1;
   for (std::size_t i = 0; i < std::size(kThemeKinds); ++i) {
     const ThemeKind& k = kThemeKinds[i];
     const QImage base = Crop(themes, 23, kThemeButtonTopsPx[i], 288, 56);
-    const QImage up = ThemeButton(base, k, number, Face::Released);
-    Number(out, "paopic", k.released, up);
-    Number(out, "paopic", k.pressed, ThemeButton(base, k, number, Face::Pressed));
+    const QImage up = Faces(out, "paopic", k.released, k.pressed,
+                            [&](Face face) { return ThemeButton(base, k, number, face); });
     tp.drawImage(23, kThemeButtonTopsPx[i], i == 2 ? ThemeButton(base, k, number, Face::Pressed) : up);
     ++number;
   }
-  tp.drawImage(236, 493, LetteredButton(closeThemes, "Close", kCrimson, Face::Released));
+  tp.drawImage(236, 493, closeThemesUp);
   tp.setPen(QColor(0x80, 0xff, 0xff));
   QFont credits = Heavy(48);
   credits.setItalic(true);
@@ -396,7 +403,7 @@ void DrawBalls(Output& out) {
     QPainter bp(&barShot);
     bp.drawImage(28, 4, LetteredButton(Crop(bar, 28, 4, 65, 19), "New game", kTeal, Face::Released, barFont));
     bp.drawImage(124, 4, LetteredButton(Crop(bar, 124, 4, 65, 19), "Exit", kPlum, Face::Released, barFont));
-    bp.drawImage(494, 3, ButtonFace(openBase, kAmber, Face::Released, {}, 0.5, 9));
+    bp.drawImage(494, 3, openUp);
     bp.setPen(Qt::white);
     bp.setFont(Heavy(16));
     bp.drawText(QRect(263, 1, 49, 25), Qt::AlignCenter, "3");

@@ -1,13 +1,12 @@
 // The four falling-block windows: backgrounds with the board and preview frames, the
 // caption plates beside the counters, the button panels and the logo plates; and their
 // button faces in the banks Form2, intePIC and bcvppic.
-#include "tools/art-ui/paint.h"
-#include "tools/art-ui/scenes.h"
-
 #include <QLinearGradient>
-
 #include <string>
 #include <vector>
+
+#include "tools/art-ui/paint.h"
+#include "tools/art-ui/scenes.h"
 
 namespace art {
 
@@ -23,17 +22,17 @@ struct Counter {
 };
 struct Button {
   Role role;
-  double x, y;  // twips
-  int w, h;     // pixels (the face's size)
+  double x, y;            // twips
+  int w, h;               // pixels (the face's size)
   int released, pressed;  // picture numbers in the face bank
 };
 struct Layout {
   const char* window;
   int width, height;
-  int columns;           // board width W
-  double previewLeft;    // twips
-  double labelW, labelH; // twips
-  int captionWidth;      // pixels of the caption plate left of each label
+  int columns;            // board width W
+  double previewLeft;     // twips
+  double labelW, labelH;  // twips
+  int captionWidth;       // pixels of the caption plate left of each label
   std::vector<Counter> counters;
   std::vector<Button> buttons;
   const char* faceBank;
@@ -46,24 +45,61 @@ struct Layout {
 const std::vector<Layout>& Layouts() {
   static const std::vector<Layout> layouts = [] {
     std::vector<Layout> all = {
-      {"Form1", 737, 519, 20, 8600, 1320, 360, 104,
-       {{"LEVEL", 9480, 2520}, {"MUN", 9480, 3150}, {"LINES", 9480, 3800}, {"SCORE", 9480, 4420}},
-       {{kNewGame, 7800, 4960, 105, 36, 3, 4}, {kStop, 9370, 4960, 105, 36, 7, 8},
-        {kContinue, 7800, 5540, 105, 36, 13, 14}, {kPause, 9370, 5540, 105, 36, 11, 12},
-        {kExit, 7800, 6120, 210, 36, 15, 16}},
-       "Form2", QRectF(506, 458, 224, 52), "RORER UDU", QColor(0xa0, 0x30, 0x60, 60)},
-      {"integrate", 567, 526, 10, 4250, 1170, 435, 58,
-       {{"Level", 5055, 2430}, {"Num", 7200, 2430}, {"Lines", 5055, 2960}, {"Score", 7200, 2960}},
-       {{kNewGame, 4720, 3855, 200, 44, 1, 2}, {kStop, 4720, 4541, 200, 44, 3, 4},
-        {kPause, 4720, 5227, 200, 44, 5, 6}, {kContinue, 4720, 5913, 200, 44, 7, 8},
-        {kExit, 4720, 6600, 200, 44, 9, 10}},
-       "intePIC", QRectF(407, 22, 153, 126), "INTEGRATE", QColor(0x20, 0x90, 0xa0, 60), true},
-      {"animal", 437, 526, 10, 4250, 1170, 435, 64,
-       {{"Level", 5055, 2430}, {"Num", 5055, 2925}, {"Lines", 5055, 3420}, {"Score", 5055, 3930}},
-       {{kNewGame, 4120, 4400, 68, 28, 1, 2}, {kStop, 5220, 4400, 68, 28, 3, 4},
-        {kContinue, 4120, 4860, 68, 28, 5, 6}, {kPause, 5220, 4860, 68, 28, 7, 8},
-        {kExit, 4125, 5320, 142, 28, 9, 10}},
-       "bcvppic", QRectF(268, 396, 160, 96), "ANIMAL", QColor(0x30, 0xa0, 0x50, 60)},
+        {"Form1",
+         737,
+         519,
+         20,
+         8600,
+         1320,
+         360,
+         104,
+         {{"LEVEL", 9480, 2520}, {"MUN", 9480, 3150}, {"LINES", 9480, 3800}, {"SCORE", 9480, 4420}},
+         {{kNewGame, 7800, 4960, 105, 36, 3, 4},
+          {kStop, 9370, 4960, 105, 36, 7, 8},
+          {kContinue, 7800, 5540, 105, 36, 13, 14},
+          {kPause, 9370, 5540, 105, 36, 11, 12},
+          {kExit, 7800, 6120, 210, 36, 15, 16}},
+         "Form2",
+         QRectF(506, 458, 224, 52),
+         "RORER UDU",
+         QColor(0xa0, 0x30, 0x60, 60)},
+        {"integrate",
+         567,
+         526,
+         10,
+         4250,
+         1170,
+         435,
+         58,
+         {{"Level", 5055, 2430}, {"Num", 7200, 2430}, {"Lines", 5055, 2960}, {"Score", 7200, 2960}},
+         {{kNewGame, 4720, 3855, 200, 44, 1, 2},
+          {kStop, 4720, 4541, 200, 44, 3, 4},
+          {kPause, 4720, 5227, 200, 44, 5, 6},
+          {kContinue, 4720, 5913, 200, 44, 7, 8},
+          {kExit, 4720, 6600, 200, 44, 9, 10}},
+         "intePIC",
+         QRectF(407, 22, 153, 126),
+         "INTEGRATE",
+         QColor(0x20, 0x90, 0xa0, 60),
+         true},
+        {"animal",
+         437,
+         526,
+         10,
+         4250,
+         1170,
+         435,
+         64,
+         {{"Level", 5055, 2430}, {"Num", 5055, 2925}, {"Lines", 5055, 3420}, {"Score", 5055, 3930}},
+         {{kNewGame, 4120, 4400, 68, 28, 1, 2},
+          {kStop, 5220, 4400, 68, 28, 3, 4},
+          {kContinue, 4120, 4860, 68, 28, 5, 6},
+          {kPause, 5220, 4860, 68, 28, 7, 8},
+          {kExit, 4125, 5320, 142, 28, 9, 10}},
+         "bcvppic",
+         QRectF(268, 396, 160, 96),
+         "ANIMAL",
+         QColor(0x30, 0xa0, 0x50, 60)},
     };
     // Lustran has Animal's layout and faces, with its own name and tint.
     Layout lustran = all.back();
@@ -76,7 +112,9 @@ const std::vector<Layout>& Layouts() {
   return layouts;
 }
 
-QRect ButtonRect(const Button& b) { return QRect(Px(b.x), Px(b.y), b.w, b.h); }
+QRect ButtonRect(const Button& b) {
+  return QRect(Px(b.x), Px(b.y), b.w, b.h);
+}
 
 // A frame of gold around a black box that the window fills again at run time.
 void BoxFrame(QPainter& p, const QRect& box) {
@@ -110,7 +148,8 @@ void Logo(QPainter& p, const QRectF& r, const QString& name, bool tall) {
            QStringLiteral("TUMBRIX"), Spaced(Heavy(15)), ink);
   } else {
     const qreal cell = 9;
-    Tetromino(p, QRectF(inner.left() + 2, inner.center().y() - cell, cell * 3, cell * 2), 2, QColor(0xe0, 0x4a, 0x5e));
+    Tetromino(p, QRectF(inner.left() + 2, inner.center().y() - cell, cell * 3, cell * 2), 2,
+              QColor(0xe0, 0x4a, 0x5e));
     Tetromino(p, QRectF(inner.right() - cell * 3 - 2, inner.center().y() - cell, cell * 3, cell * 2), 4,
               QColor(0x3f, 0xd5, 0xe0));
     const QRectF text = inner.adjusted(cell * 3 + 8, 0, -cell * 3 - 8, 0);
@@ -140,9 +179,11 @@ QImage Background(const Layout& l) {
     const QRectF cell(Px(c.x) - l.captionWidth - 4, Px(c.y) - 1, l.captionWidth + 4 + lw + 3, lh + 2);
     counters = counters.isNull() ? cell : counters.united(cell);
   }
-  for (const Button& b : l.buttons) buttons = buttons.isNull() ? QRectF(ButtonRect(b)) : buttons.united(ButtonRect(b));
+  for (const Button& b : l.buttons)
+    buttons = buttons.isNull() ? QRectF(ButtonRect(b)) : buttons.united(ButtonRect(b));
   if (!l.ring)
-    Panel(p, counters.united(buttons).adjusted(-7, -7, 7, 7), 10, QColor(0x26, 0x2a, 0x7a), QColor(0x0e, 0x10, 0x3a));
+    Panel(p, counters.united(buttons).adjusted(-7, -7, 7, 7), 10, QColor(0x26, 0x2a, 0x7a),
+          QColor(0x0e, 0x10, 0x3a));
   for (const Counter& c : l.counters) {
     const QRect label(Px(c.x), Px(c.y), lw, lh);
     Plaque(p, QRectF(label.left() - l.captionWidth - 3, label.top() + 1, l.captionWidth, label.height() - 2),
@@ -192,21 +233,20 @@ void DrawBlocks(Output& out) {
       const QRect r = ButtonRect(b);
       const QImage base = Crop(bg, r.x(), r.y(), r.width(), r.height());
       const QString text = QString::fromLatin1(kRoleText[b.role]);
-      const QFont f = b.w == l.buttons.front().w ? font : ButtonFont({text}, QSizeF(b.w, b.h), font.pixelSize() + 2);
-      const QImage released = LetteredButton(base, text, *kRoleTone[b.role], Face::Released, f);
-      if (ownsFaces) {
-        out.Bank(l.faceBank, "Picture" + std::to_string(b.released), released);
-        out.Bank(l.faceBank, "Picture" + std::to_string(b.pressed),
-                 LetteredButton(base, text, *kRoleTone[b.role], Face::Pressed, f));
-      }
-      p.drawImage(r.topLeft(), b.role == kPause ? LetteredButton(base, text, *kRoleTone[b.role], Face::Pressed, f) : released);
+      const QFont f =
+          b.w == l.buttons.front().w ? font : ButtonFont({text}, QSizeF(b.w, b.h), font.pixelSize() + 2);
+      auto draw = [&](Face face) { return LetteredButton(base, text, *kRoleTone[b.role], face, f); };
+      const QImage released =
+          ownsFaces ? Faces(out, l.faceBank, b.released, b.pressed, draw) : draw(Face::Released);
+      p.drawImage(r.topLeft(), b.role == kPause ? draw(Face::Pressed) : released);
     }
     if (out.previews()) {
       p.setPen(Qt::white);
       p.setFont(Bold(l.columns == 20 ? 21 : 24));
       int n = 1;
       for (const Counter& c : l.counters)
-        p.drawText(QRect(Px(c.x), Px(c.y), Px(l.labelW), Px(l.labelH)), Qt::AlignCenter, QString::number(n++ * 7));
+        p.drawText(QRect(Px(c.x), Px(c.y), Px(l.labelW), Px(l.labelH)), Qt::AlignCenter,
+                   QString::number(n++ * 7));
     }
     p.end();
     out.Preview(l.window, shot);

@@ -1,12 +1,11 @@
 // The launcher (title artwork, the GAME SELECT panel and its buttons) and the help window.
-#include "tools/art-ui/paint.h"
-#include "tools/art-ui/scenes.h"
-
 #include <QLinearGradient>
 #include <QRadialGradient>
-
 #include <iterator>
 #include <tuple>
+
+#include "tools/art-ui/paint.h"
+#include "tools/art-ui/scenes.h"
 
 namespace art {
 
@@ -91,15 +90,19 @@ struct Entry {
   const char* text;
   int emblem;  // 0..3 a falling piece, 4 cards, 5 large balls, 6 small balls
 };
-const Entry kEntries[] = {{6, 7, "Lustran Tumbrix", 2},        {8, 11, "Animal Tumbrix", 3},
-                          {12, 13, "Integrate Tumbrix", 0},    {14, 15, "Rorer Udu Tumbrix", 1},
-                          {18, 19, "Cross Game", 4},           {20, 21, "Large Drop Game", 5},
+const Entry kEntries[] = {{6, 7, "Lustran Tumbrix", 2},     {8, 11, "Animal Tumbrix", 3},
+                          {12, 13, "Integrate Tumbrix", 0}, {14, 15, "Rorer Udu Tumbrix", 1},
+                          {18, 19, "Cross Game", 4},        {20, 21, "Large Drop Game", 5},
                           {24, 25, "Super Baffling", 6}};
 const int kEntryTops[] = {57, 99, 140, 182, 224, 266, 308};
 
 void Emblem(QPainter& p, const QRectF& box, int emblem) {
   if (emblem <= 3) {
-    Tetromino(p, box.adjusted(2, 6, -2, -6), emblem == 1 ? 5 : emblem == 3 ? 4 : emblem == 0 ? 0 : 2,
+    Tetromino(p, box.adjusted(2, 6, -2, -6),
+              emblem == 1   ? 5
+              : emblem == 3 ? 4
+              : emblem == 0 ? 0
+                            : 2,
               kBlockColours[(emblem * 2 + 1) % 7]);
   } else if (emblem == 4) {
     Cards(p, box.adjusted(4, 1, -4, -1));
@@ -117,27 +120,26 @@ void Emblem(QPainter& p, const QRectF& box, int emblem) {
 }
 
 QImage MenuEntry(const QImage& base, const Entry& e, Face face) {
-  return ButtonFace(base, kIndigo, face, [&](QPainter& p, const QRectF& c) {
-    const QRectF emblem(c.left() + 6, c.top(), 40, c.height());
-    Emblem(p, emblem, e.emblem);
-    const QRectF box(c.left() + 52, c.top() + 6, c.width() - 64, c.height() - 12);
-    QFont f = Fit(Heavy(21), QString::fromLatin1(e.text), box.size(), 10);
-    Ink ink;
-    ink.fill = face == Face::Pressed ? Mix(pal::kWarmWhite, pal::kGold, 0.4) : pal::kWarmWhite;
-    ink.outlineRadius = 2;
-    Letter(p, box, QString::fromLatin1(e.text), f, ink);
-  }, 1, 9);
+  return ButtonFace(
+      base, kIndigo, face,
+      [&](QPainter& p, const QRectF& c) {
+        const QRectF emblem(c.left() + 6, c.top(), 40, c.height());
+        Emblem(p, emblem, e.emblem);
+        const QRectF box(c.left() + 52, c.top() + 6, c.width() - 64, c.height() - 12);
+        QFont f = Fit(Heavy(21), QString::fromLatin1(e.text), box.size(), 10);
+        Ink ink;
+        ink.fill = face == Face::Pressed ? Mix(pal::kWarmWhite, pal::kGold, 0.4) : pal::kWarmWhite;
+        ink.outlineRadius = 2;
+        Letter(p, box, QString::fromLatin1(e.text), f, ink);
+      },
+      1, 9);
 }
 
 QImage MenuPanel(const QImage& startBackground) {
   QImage img = Crop(startBackground, 224, 65, 385, 369);
   QPainter p(&img);
   Begin(p);
-  Panel(p, QRectF(1, 1, 383, 367), 16, QColor(0x2a, 0x2e, 0x82), QColor(0x0d, 0x0e, 0x38));
-  // Header band.
-  QRectF head(12, 9, 340, 40);
-  Title(p, head, QStringLiteral("GAME SELECT"), Heavy(30), pal::kGoldLight, QColor(0xd0, 0x8a, 0x1c), 2,
-        QColor(0x4f, 0xe3, 0xee, 90));
+  HeadedPanel(p, QRectF(1, 1, 383, 367), 16, QRectF(12, 9, 340, 40), QStringLiteral("GAME SELECT"), 30);
   for (int y : kEntryTops) Well(p, QRectF(33, y - 2, 316, 42), 11, QColor(0x08, 0x08, 0x26));
   Well(p, QRectF(358, 4, 21, 21), 10.5, QColor(0x08, 0x08, 0x26));
   p.end();
@@ -145,9 +147,9 @@ QImage MenuPanel(const QImage& startBackground) {
 }
 
 QImage CloseButton(const QImage& base, Face face) {
-  return ButtonFace(base, kCrimson, face, [](QPainter& p, const QRectF& c) {
-    Cross(p, c.adjusted(3.5, 3.5, -3.5, -3.5), 1.6);
-  }, 0.5, 8);
+  return ButtonFace(
+      base, kCrimson, face,
+      [](QPainter& p, const QRectF& c) { Cross(p, c.adjusted(3.5, 3.5, -3.5, -3.5), 1.6); }, 0.5, 8);
 }
 
 QImage HelpBackground() {
@@ -207,30 +209,39 @@ void DrawLauncher(Output& out) {
   for (auto [released, pressed, x] : {std::tuple{1, 2, 720}, std::tuple{9, 10, 752}}) {
     const QImage base = Crop(start, x, 8, 32, 32);
     const bool help = released == 1;
-    for (Face face : {Face::Released, Face::Pressed}) {
-      QImage img = ButtonFace(base, help ? kIndigo : kCrimson, face, [&](QPainter& p, const QRectF& c) {
-        if (help) QuestionMark(p, c.adjusted(4, 3, -4, -3));
-        else Cross(p, c.adjusted(7, 7, -7, -7), 3);
-      }, 1, 15);
-      out.Bank("STApic", "Picture" + std::to_string(face == Face::Pressed ? pressed : released), img);
-    }
+    Faces(out, "STApic", released, pressed, [&](Face face) {
+      return ButtonFace(
+          base, help ? kIndigo : kCrimson, face,
+          [&](QPainter& p, const QRectF& c) {
+            if (help)
+              QuestionMark(p, c.adjusted(4, 3, -4, -3));
+            else
+              Cross(p, c.adjusted(7, 7, -7, -7), 3);
+          },
+          1, 15);
+    });
   }
   const QImage mainBase = Crop(start, 258, 375, 270, 50);
   const std::pair<int, Face> mains[] = {{3, Face::Released}, {4, Face::Hover}, {5, Face::Pressed}};
   for (auto [n, face] : mains) {
     out.Bank("STApic", "Picture" + std::to_string(n),
-             ButtonFace(mainBase, kTeal, face, [face](QPainter& p, const QRectF& c) {
-               Ink ink;
-               ink.outlineRadius = 2;
-               ink.fill = face == Face::Hover ? QColor(255, 255, 255)
-                          : face == Face::Pressed ? Mix(pal::kWarmWhite, pal::kGold, 0.35) : pal::kWarmWhite;
-               Letter(p, c, QStringLiteral("NEW GAME"), Fit(Heavy(28), QStringLiteral("NEW GAME"), c.size() - QSizeF(40, 14)), ink);
-             }, 5, 20));
+             ButtonFace(
+                 mainBase, kTeal, face,
+                 [face](QPainter& p, const QRectF& c) {
+                   Ink ink;
+                   ink.outlineRadius = 2;
+                   ink.fill = face == Face::Hover     ? QColor(255, 255, 255)
+                              : face == Face::Pressed ? Mix(pal::kWarmWhite, pal::kGold, 0.35)
+                                                      : pal::kWarmWhite;
+                   Letter(p, c, QStringLiteral("NEW GAME"),
+                          Fit(Heavy(28), QStringLiteral("NEW GAME"), c.size() - QSizeF(40, 14)), ink);
+                 },
+                 5, 20));
   }
   for (std::size_t i = 0; i < std::size(kEntries); ++i) {
     const QImage base = Crop(panel, 35, kEntryTops[i], 312, 38);
-    out.Bank("STApic", "Picture" + std::to_string(kEntries[i].released), MenuEntry(base, kEntries[i], Face::Released));
-    out.Bank("STApic", "Picture" + std::to_string(kEntries[i].pressed), MenuEntry(base, kEntries[i], Face::Pressed));
+    Faces(out, "STApic", kEntries[i].released, kEntries[i].pressed,
+          [&](Face face) { return MenuEntry(base, kEntries[i], face); });
   }
 
   if (out.previews()) {
@@ -246,8 +257,9 @@ void DrawLauncher(Output& out) {
     {
       QPainter pp(&opened);
       for (std::size_t i = 0; i < std::size(kEntries); ++i)
-        pp.drawImage(35, kEntryTops[i], MenuEntry(Crop(panel, 35, kEntryTops[i], 312, 38), kEntries[i],
-                                                  i == 2 ? Face::Pressed : Face::Released));
+        pp.drawImage(35, kEntryTops[i],
+                     MenuEntry(Crop(panel, 35, kEntryTops[i], 312, 38), kEntries[i],
+                               i == 2 ? Face::Pressed : Face::Released));
       pp.drawImage(360, 6, CloseButton(closeBase, Face::Released));
     }
     q.drawImage(224, 65, opened);
@@ -262,28 +274,31 @@ void DrawLauncher(Output& out) {
     const char* text;
     const Tone* tone;
   };
-  const HelpButton buttons[] = {{1, 2, 75, "Description", &kIndigo}, {7, 8, 210, "Support", &kTeal},
+  const HelpButton buttons[] = {{1, 2, 75, "Description", &kIndigo},
+                                {7, 8, 210, "Support", &kTeal},
                                 {9, 10, 255, "QUIT TO MENU", &kCrimson}};
   for (const HelpButton& b : buttons) {
     const QImage base = Crop(help, 453, b.y, 167, 45);
-    out.Bank("HELPPIC", "Picture" + std::to_string(b.released),
-             LetteredButton(base, QString::fromLatin1(b.text), *b.tone, Face::Released, 20));
-    out.Bank("HELPPIC", "Picture" + std::to_string(b.pressed),
-             LetteredButton(base, QString::fromLatin1(b.text), *b.tone, Face::Pressed, 20));
+    Faces(out, "HELPPIC", b.released, b.pressed,
+          [&](Face face) { return LetteredButton(base, QString::fromLatin1(b.text), *b.tone, face, 20); });
   }
   if (out.previews()) {
     QImage shot = help.copy();
     QPainter p(&shot);
     for (const HelpButton& b : buttons)
-      p.drawImage(453, b.y, LetteredButton(Crop(help, 453, b.y, 167, 45), QString::fromLatin1(b.text), *b.tone, Face::Released, 20));
+      p.drawImage(453, b.y,
+                  LetteredButton(Crop(help, 453, b.y, 167, 45), QString::fromLatin1(b.text), *b.tone,
+                                 Face::Released, 20));
     p.setPen(QColor(192, 255, 192));
     QFont title = Heavy(29);
     p.setFont(title);
     p.drawText(QRect(112, 77, 329, 41), Qt::AlignHCenter | Qt::AlignTop, "Description");
     p.setFont(Heavy(15));
     p.drawText(QRect(124, 115, 315, 289), Qt::TextWordWrap,
-               "    Lustran Tumbrix is full of intention and immortal Tumbrix game.\n    It includes five absolutely "
-               "different variations of the famous game with falling blocks: Lustran, Animal, Integrate, Gem and Baffling.");
+               "    Lustran Tumbrix is full of intention and immortal Tumbrix game.\n    It includes five "
+               "absolutely "
+               "different variations of the famous game with falling blocks: Lustran, Animal, Integrate, Gem "
+               "and Baffling.");
     p.end();
     out.Preview("HELP", shot);
   }

@@ -1,14 +1,13 @@
 // The memory game: background with the card table and the counter plates, card back,
 // time bar, time-up and level-complete panels, the two help icons; and the button faces of
 // fjfjkjpic.
-#include "tools/art-ui/paint.h"
-#include "tools/art-ui/scenes.h"
-
 #include <QLinearGradient>
 #include <QRadialGradient>
-
 #include <string>
 #include <tuple>
+
+#include "tools/art-ui/paint.h"
+#include "tools/art-ui/scenes.h"
 
 namespace art {
 
@@ -33,8 +32,8 @@ QImage MemoryBackground() {
   Begin(p);
   Backdrop(p, QRectF(0, 0, 965, 578), 402);
   Glow(p, QPointF(200, 40), 260, QColor(0x3f, 0xd5, 0xe0, 40));
-  Title(p, QRectF(14, 8, 420, 84), QStringLiteral("Cross Game"), Heavy(60), pal::kGoldLight, QColor(0xd0, 0x8a, 0x1c),
-        3, QColor(0x4f, 0xe3, 0xee, 120));
+  Title(p, QRectF(14, 8, 420, 84), QStringLiteral("Cross Game"), Heavy(60), pal::kGoldLight,
+        QColor(0xd0, 0x8a, 0x1c), 3, QColor(0x4f, 0xe3, 0xee, 120));
   // The time bar's trough, with a caption.
   Plaque(p, QRectF(474, 60, 68, 20), QStringLiteral("TIME"), 14);
   GoldFrame(p, QRectF(546, 46, 419, 48), 4, 6);
@@ -64,41 +63,38 @@ QImage MemoryBackground() {
 }
 
 QImage CardBack(const QImage& base) {
-  QImage img = base.copy();
-  QPainter p(&img);
-  Begin(p);
-  const QRectF r(0.5, 0.5, 119, 94);
-  QLinearGradient g(r.topLeft(), r.bottomRight());
-  g.setColorAt(0, QColor(0x3a, 0x3f, 0xb0));
-  g.setColorAt(1, QColor(0x14, 0x15, 0x50));
-  p.setPen(QPen(pal::kInk, 1));
-  p.setBrush(g);
-  p.drawRoundedRect(r, 7, 7);
-  QPainterPath clip;
-  clip.addRoundedRect(r.adjusted(6, 6, -6, -6), 4, 4);
-  p.save();
-  p.setClipPath(clip);
-  Lattice(p, r, 10, QColor(0xf2, 0xc1, 0x4e, 70));
-  p.restore();
-  p.setPen(QPen(pal::kGold, 2));
-  p.setBrush(Qt::NoBrush);
-  p.drawRoundedRect(r.adjusted(3.5, 3.5, -3.5, -3.5), 5, 5);
-  p.setPen(QPen(Alpha(pal::kGoldLight, 160), 1));
-  p.drawRoundedRect(r.adjusted(6.5, 6.5, -6.5, -6.5), 3.5, 3.5);
-  // The medallion in the middle.
-  const QPointF c(60, 47.5);
-  QRadialGradient m(c + QPointF(-5, -5), 26);
-  m.setColorAt(0, pal::kGoldLight);
-  m.setColorAt(0.7, pal::kGold);
-  m.setColorAt(1, pal::kGoldDark);
-  p.setPen(QPen(pal::kInk, 1));
-  p.setBrush(m);
-  p.drawEllipse(c, 22, 22);
-  p.setBrush(QColor(0x1a, 0x1d, 0x5a));
-  p.drawEllipse(c, 17, 17);
-  Star(p, c, 13, 5.5, pal::kGold);
-  p.end();
-  return img;
+  return Drawn(base, [](QPainter& p) {
+    const QRectF r(0.5, 0.5, 119, 94);
+    QLinearGradient g(r.topLeft(), r.bottomRight());
+    g.setColorAt(0, QColor(0x3a, 0x3f, 0xb0));
+    g.setColorAt(1, QColor(0x14, 0x15, 0x50));
+    p.setPen(QPen(pal::kInk, 1));
+    p.setBrush(g);
+    p.drawRoundedRect(r, 7, 7);
+    QPainterPath clip;
+    clip.addRoundedRect(r.adjusted(6, 6, -6, -6), 4, 4);
+    p.save();
+    p.setClipPath(clip);
+    Lattice(p, r, 10, QColor(0xf2, 0xc1, 0x4e, 70));
+    p.restore();
+    p.setPen(QPen(pal::kGold, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r.adjusted(3.5, 3.5, -3.5, -3.5), 5, 5);
+    p.setPen(QPen(Alpha(pal::kGoldLight, 160), 1));
+    p.drawRoundedRect(r.adjusted(6.5, 6.5, -6.5, -6.5), 3.5, 3.5);
+    // The medallion in the middle.
+    const QPointF c(60, 47.5);
+    QRadialGradient m(c + QPointF(-5, -5), 26);
+    m.setColorAt(0, pal::kGoldLight);
+    m.setColorAt(0.7, pal::kGold);
+    m.setColorAt(1, pal::kGoldDark);
+    p.setPen(QPen(pal::kInk, 1));
+    p.setBrush(m);
+    p.drawEllipse(c, 22, 22);
+    p.setBrush(QColor(0x1a, 0x1d, 0x5a));
+    p.drawEllipse(c, 17, 17);
+    Star(p, c, 13, 5.5, pal::kGold);
+  });
 }
 
 QImage TimeBar() {
@@ -133,48 +129,46 @@ QImage TimeBar() {
 }
 
 QImage Notice(const QImage& base, bool timeUp) {
-  QImage img = base.copy();
-  QPainter p(&img);
-  Begin(p);
-  if (timeUp)
-    Panel(p, QRectF(1, 1, 478, 188), 10, QColor(0x60, 0x16, 0x34), QColor(0x1c, 0x06, 0x16));
-  else
-    Panel(p, QRectF(1, 1, 478, 188), 10, QColor(0x20, 0x4a, 0x8a), QColor(0x0a, 0x10, 0x40));
-  if (timeUp) {
-    Title(p, QRectF(20, 14, 440, 70), QStringLiteral("TIME'S UP!"), Heavy(56), QColor(0xff, 0xe0, 0xd0),
-          QColor(0xe0, 0x50, 0x40), 3, QColor(0xff, 0x70, 0x50, 110));
-    Hourglass(p, QRectF(30, 28, 28, 40));
-    Hourglass(p, QRectF(422, 28, 28, 40));
-    Ink ink;
-    ink.fill = QColor(0xff, 0xe8, 0xd8);
-    Letter(p, QRectF(20, 88, 440, 22), QStringLiteral("Restart from stage 1, or close to look at the board"),
-           Bold(14), ink);
-    for (int x : {80, 255}) Well(p, QRectF(x - 2, 119, 157, 58), 13, QColor(0x10, 0x02, 0x0a));
-  } else {
-    Title(p, QRectF(20, 20, 440, 76), QStringLiteral("LEVEL COMPLETE!"), Heavy(50), pal::kGoldLight,
-          QColor(0xd0, 0x8a, 0x1c), 3, QColor(0x4f, 0xe3, 0xee, 140));
-    for (int i = 0; i < 5; ++i)
-      Star(p, QPointF(160 + i * 40, 112 + std::abs(i - 2) * 4), 12, 5, pal::kGold);
-    Ink ink;
-    ink.fill = QColor(0xd8, 0xf8, 0xff);
-    Eye(p, QRectF(128, 142, 30, 22));
-    Letter(p, QRectF(162, 140, 96, 26), QStringLiteral("+1 reveal"), Heavy(19), ink, Qt::AlignLeft | Qt::AlignVCenter);
-    Hourglass(p, QRectF(276, 139, 18, 28));
-    Letter(p, QRectF(300, 140, 90, 26), QStringLiteral("+1 time"), Heavy(19), ink, Qt::AlignLeft | Qt::AlignVCenter);
-  }
-  p.end();
-  return img;
+  return Drawn(base, [timeUp](QPainter& p) {
+    if (timeUp)
+      Panel(p, QRectF(1, 1, 478, 188), 10, QColor(0x60, 0x16, 0x34), QColor(0x1c, 0x06, 0x16));
+    else
+      Panel(p, QRectF(1, 1, 478, 188), 10, QColor(0x20, 0x4a, 0x8a), QColor(0x0a, 0x10, 0x40));
+    if (timeUp) {
+      Title(p, QRectF(20, 14, 440, 70), QStringLiteral("TIME'S UP!"), Heavy(56), QColor(0xff, 0xe0, 0xd0),
+            QColor(0xe0, 0x50, 0x40), 3, QColor(0xff, 0x70, 0x50, 110));
+      Hourglass(p, QRectF(30, 28, 28, 40));
+      Hourglass(p, QRectF(422, 28, 28, 40));
+      Ink ink;
+      ink.fill = QColor(0xff, 0xe8, 0xd8);
+      Letter(p, QRectF(20, 88, 440, 22),
+             QStringLiteral("Restart from stage 1, or close to look at the board"), Bold(14), ink);
+      for (int x : {80, 255}) Well(p, QRectF(x - 2, 119, 157, 58), 13, QColor(0x10, 0x02, 0x0a));
+    } else {
+      Title(p, QRectF(20, 20, 440, 76), QStringLiteral("LEVEL COMPLETE!"), Heavy(50), pal::kGoldLight,
+            QColor(0xd0, 0x8a, 0x1c), 3, QColor(0x4f, 0xe3, 0xee, 140));
+      for (int i = 0; i < 5; ++i)
+        Star(p, QPointF(160 + i * 40, 112 + std::abs(i - 2) * 4), 12, 5, pal::kGold);
+      Ink ink;
+      ink.fill = QColor(0xd8, 0xf8, 0xff);
+      Eye(p, QRectF(128, 142, 30, 22));
+      Letter(p, QRectF(162, 140, 96, 26), QStringLiteral("+1 reveal"), Heavy(19), ink,
+             Qt::AlignLeft | Qt::AlignVCenter);
+      Hourglass(p, QRectF(276, 139, 18, 28));
+      Letter(p, QRectF(300, 140, 90, 26), QStringLiteral("+1 time"), Heavy(19), ink,
+             Qt::AlignLeft | Qt::AlignVCenter);
+    }
+  });
 }
 
 QImage HelpIcon(const QImage& base, bool reveal) {
-  QImage img = base.copy();
-  QPainter p(&img);
-  Begin(p);
-  ButtonPlate(p, QRectF(0.5, 0.5, 27, 27), 13.5, reveal ? kTeal : kAmber, Face::Released);
-  if (reveal) Eye(p, QRectF(5, 8, 18, 12));
-  else Hourglass(p, QRectF(8.5, 5, 11, 18));
-  p.end();
-  return img;
+  return Drawn(base, [reveal](QPainter& p) {
+    ButtonPlate(p, QRectF(0.5, 0.5, 27, 27), 13.5, reveal ? kTeal : kAmber, Face::Released);
+    if (reveal)
+      Eye(p, QRectF(5, 8, 18, 12));
+    else
+      Hourglass(p, QRectF(8.5, 5, 11, 18));
+  });
 }
 
 }  // namespace
@@ -198,24 +192,26 @@ void DrawMemory(Output& out) {
   QImage shot = bg.copy();
   QPainter p(&shot);
   const QFont big = ButtonFont({"New Game", "Exit"}, QSizeF(168, 79), 30);
-  for (auto [released, x, text, tone] : {std::tuple{1, 20, "New Game", &kTeal}, std::tuple{3, 188, "Exit", &kPlum}}) {
+  for (auto [released, x, text, tone] :
+       {std::tuple{1, 20, "New Game", &kTeal}, std::tuple{3, 188, "Exit", &kPlum}}) {
     const QImage base = Crop(bg, x, 493, 168, 79);
-    const QImage up = LetteredButton(base, QString::fromLatin1(text), *tone, Face::Released, big);
-    out.Bank("fjfjkjpic", "Picture" + std::to_string(released), up);
-    out.Bank("fjfjkjpic", "Picture" + std::to_string(released + 1),
-             LetteredButton(base, QString::fromLatin1(text), *tone, Face::Pressed, big));
+    const QImage up = Faces(out, "fjfjkjpic", released, released + 1, [&](Face face) {
+      return LetteredButton(base, QString::fromLatin1(text), *tone, face, big);
+    });
     p.drawImage(x, 493, up);
   }
   const QFont small = ButtonFont({"Restart", "Close"}, QSizeF(153, 54), 26);
   QImage panelShot = timeUp.copy();
   QPainter pp(&panelShot);
-  for (auto [released, x, text, tone] : {std::tuple{5, 80, "Restart", &kTeal}, std::tuple{7, 255, "Close", &kCrimson}}) {
+  for (auto [released, x, text, tone] :
+       {std::tuple{5, 80, "Restart", &kTeal}, std::tuple{7, 255, "Close", &kCrimson}}) {
     const QImage base = Crop(timeUp, x, 121, 153, 54);
-    const QImage up = LetteredButton(base, QString::fromLatin1(text), *tone, Face::Released, small);
-    out.Bank("fjfjkjpic", "Picture" + std::to_string(released), up);
-    out.Bank("fjfjkjpic", "Picture" + std::to_string(released + 1),
-             LetteredButton(base, QString::fromLatin1(text), *tone, Face::Pressed, small));
-    pp.drawImage(x, 121, released == 5 ? LetteredButton(base, QString::fromLatin1(text), *tone, Face::Pressed, small) : up);
+    const QImage up = Faces(out, "fjfjkjpic", released, released + 1, [&](Face face) {
+      return LetteredButton(base, QString::fromLatin1(text), *tone, face, small);
+    });
+    pp.drawImage(
+        x, 121,
+        released == 5 ? LetteredButton(base, QString::fromLatin1(text), *tone, Face::Pressed, small) : up);
   }
   pp.end();
   if (out.previews()) {
@@ -225,9 +221,9 @@ void DrawMemory(Output& out) {
     p.drawImage(496, 531, time);
     p.setPen(QColor(0, 128, 0));
     p.setFont(Heavy(32));
-    const std::tuple<QRect, const char*> labels[] = {{QRect(424, 524, 65, 41), "2"}, {QRect(520, 524, 65, 41), "1"},
-                                                     {QRect(624, 524, 129, 41), "320"}, {QRect(792, 524, 49, 41), "1"},
-                                                     {QRect(840, 523, 33, 33), "-"}, {QRect(864, 524, 57, 41), "4"}};
+    const std::tuple<QRect, const char*> labels[] = {
+        {QRect(424, 524, 65, 41), "2"}, {QRect(520, 524, 65, 41), "1"}, {QRect(624, 524, 129, 41), "320"},
+        {QRect(792, 524, 49, 41), "1"}, {QRect(840, 523, 33, 33), "-"}, {QRect(864, 524, 57, 41), "4"}};
     for (auto [r, t] : labels) p.drawText(r, Qt::AlignHCenter | Qt::AlignTop, QString::fromLatin1(t));
     QImage withPanel = shot.copy();
     QPainter wp(&withPanel);

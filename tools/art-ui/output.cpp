@@ -1,14 +1,13 @@
 #include "tools/art-ui/output.h"
 
-#include "common/catalogue.h"
-
 #include <QDir>
 #include <QFontMetrics>
 #include <QImageWriter>
 #include <QPainter>
-
 #include <algorithm>
 #include <cstdio>
+
+#include "common/catalogue.h"
 
 namespace art {
 
@@ -66,6 +65,7 @@ void Output::Save(const std::string& folder, const std::string& file, int w, int
     return;
   }
   ++written_;
+  files_[folder].push_back(file);
   if (!sheets_.isEmpty()) drawn_[folder].emplace_back(file, img);
 }
 
@@ -73,6 +73,20 @@ void Output::Preview(const std::string& name, const QImage& img) {
   if (sheets_.isEmpty()) return;
   QDir().mkpath(sheets_);
   img.save(sheets_ + "/preview-" + QString::fromStdString(name) + ".png");
+}
+
+void Output::ReportUndrawn() const {
+  auto drawn = [this](const std::string& folder, const std::string& file) {
+    auto it = files_.find(folder);
+    return it != files_.end() && std::find(it->second.begin(), it->second.end(), file) != it->second.end();
+  };
+  std::map<std::string, int> undrawn;
+  for (const lt::BankSpec& bank : lt::Catalogue())
+    for (const lt::PictureSpec& pic : bank.pictures)
+      if (!drawn(bank.name, pic.FileName())) ++undrawn[bank.name];
+  for (const lt::WindowPictureSpec& pic : lt::WindowPictures())
+    if (!drawn(pic.window, pic.FileName())) ++undrawn[pic.window + " (window)"];
+  for (const auto& [folder, n] : undrawn) std::printf("  not drawn here: %s, %d pictures\n", folder.c_str(), n);
 }
 
 void Output::WriteSheets() {

@@ -4,7 +4,6 @@
 // tiled into a contact sheet at twice their size, for looking them over.
 #include <QImage>
 #include <QString>
-
 #include <map>
 #include <string>
 #include <utility>
@@ -28,18 +27,20 @@ class Output {
   void Preview(const std::string& name, const QImage& img);
 
   void WriteSheets();
+  // Lists, per folder, the catalogue's pictures that this run did not draw.
+  void ReportUndrawn() const;
   int errors() const { return errors_; }
   int written() const { return written_; }
 
  private:
-  void Save(const std::string& folder, const std::string& file, int w, int h, bool cursor,
-            const QImage& img);
+  void Save(const std::string& folder, const std::string& file, int w, int h, bool cursor, const QImage& img);
 
   QString assets_;
   QString sheets_;
   int errors_ = 0;
   int written_ = 0;
   std::map<std::string, std::vector<std::pair<std::string, QImage>>> drawn_;
+  std::map<std::string, std::vector<std::string>> files_;
 };
 
 }  // namespace art

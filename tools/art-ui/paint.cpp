@@ -5,7 +5,6 @@
 #include <QPainterPathStroker>
 #include <QRadialGradient>
 #include <QTransform>
-
 #include <algorithm>
 #include <cmath>
 
@@ -33,8 +32,7 @@ QImage Crop(const QImage& src, int x, int y, int w, int h) {
 
 QColor Mix(const QColor& a, const QColor& b, double t) {
   auto m = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
-  return QColor(m(a.red(), b.red()), m(a.green(), b.green()), m(a.blue(), b.blue()),
-                m(a.alpha(), b.alpha()));
+  return QColor(m(a.red(), b.red()), m(a.green(), b.green()), m(a.blue(), b.blue()), m(a.alpha(), b.alpha()));
 }
 
 QColor Scale(const QColor& c, double f) {
@@ -233,8 +231,7 @@ void GoldFrame(QPainter& p, const QRectF& outer, qreal width, qreal radius) {
   p.restore();
 }
 
-void Panel(QPainter& p, const QRectF& r, qreal radius, const QColor& top, const QColor& bottom,
-           bool trim) {
+void Panel(QPainter& p, const QRectF& r, qreal radius, const QColor& top, const QColor& bottom, bool trim) {
   p.save();
   Begin(p);
   // Soft shadow under the panel.
@@ -264,6 +261,13 @@ void Panel(QPainter& p, const QRectF& r, qreal radius, const QColor& top, const 
     GoldFrame(p, r, w, radius);
   }
   p.restore();
+}
+
+void HeadedPanel(QPainter& p, const QRectF& r, qreal radius, const QRectF& head, const QString& title,
+                 int pixels) {
+  Panel(p, r, radius, QColor(0x24, 0x28, 0x7c), QColor(0x0a, 0x0b, 0x30));
+  Title(p, head, title, Spaced(Heavy(pixels)), pal::kGoldLight, QColor(0xd0, 0x8a, 0x1c), 2,
+        QColor(0x4f, 0xe3, 0xee, 90));
 }
 
 void Well(QPainter& p, const QRectF& r, qreal radius, const QColor& fill) {
@@ -413,8 +417,8 @@ void ButtonPlate(QPainter& p, const QRectF& r, qreal radius, const Tone& tone, F
   p.restore();
 }
 
-QImage ButtonFace(const QImage& base, const Tone& tone, Face face, const Content& content,
-                  qreal inset, qreal radius) {
+QImage ButtonFace(const QImage& base, const Tone& tone, Face face, const Content& content, qreal inset,
+                  qreal radius) {
   QImage img = base.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   QPainter p(&img);
   Begin(p);
@@ -469,14 +473,14 @@ QFont ButtonFont(const std::vector<QString>& texts, const QSizeF& face, int maxP
   return narrow;
 }
 
-QImage LetteredButton(const QImage& base, const QString& text, const Tone& tone, Face face,
-                      int maxPixels) {
+QImage LetteredButton(const QImage& base, const QString& text, const Tone& tone, Face face, int maxPixels) {
   return LetteredButton(base, text, tone, face, ButtonFont({text}, base.size(), maxPixels));
 }
 
 QImage LetteredButton(const QImage& base, const QString& text, const Tone& tone, Face face,
                       const QFont& font) {
-  const QRectF box = LetterBox(base.size(), 1).translated(face == Face::Pressed ? 1 : 0, face == Face::Pressed ? 1 : 0);
+  const QRectF box =
+      LetterBox(base.size(), 1).translated(face == Face::Pressed ? 1 : 0, face == Face::Pressed ? 1 : 0);
   return ButtonFace(base, tone, face, [&](QPainter& p, const QRectF&) {
     Ink ink;
     ink.outlineRadius = font.pixelSize() >= 18 ? 2 : 1;
@@ -495,8 +499,10 @@ void Tile(QPainter& p, const QRectF& r, const QColor& colour) {
   p.drawRect(r);
   // Bevel: light top and left faces, dark bottom and right faces.
   QPolygonF topFace{r.topLeft(), r.topRight(), r.topRight() + QPointF(-e, e), r.topLeft() + QPointF(e, e)};
-  QPolygonF leftFace{r.topLeft(), r.topLeft() + QPointF(e, e), r.bottomLeft() + QPointF(e, -e), r.bottomLeft()};
-  QPolygonF rightFace{r.topRight(), r.bottomRight(), r.bottomRight() + QPointF(-e, -e), r.topRight() + QPointF(-e, e)};
+  QPolygonF leftFace{r.topLeft(), r.topLeft() + QPointF(e, e), r.bottomLeft() + QPointF(e, -e),
+                     r.bottomLeft()};
+  QPolygonF rightFace{r.topRight(), r.bottomRight(), r.bottomRight() + QPointF(-e, -e),
+                      r.topRight() + QPointF(-e, e)};
   p.setBrush(Mix(colour, Qt::white, 0.45));
   p.drawPolygon(topFace);
   p.setBrush(Mix(colour, Qt::white, 0.2));
@@ -536,10 +542,10 @@ void Ball(QPainter& p, const QPointF& c, qreal radius, const QColor& colour) {
 
 void Tetromino(QPainter& p, const QRectF& box, int kind, const QColor& colour) {
   // Cells of the seven shapes in a 4 x 2 grid (column, row).
-  static const int shapes[7][4][2] = {
-      {{0, 1}, {1, 1}, {2, 1}, {2, 0}}, {{0, 1}, {1, 1}, {2, 1}, {3, 1}}, {{0, 1}, {1, 1}, {2, 1}, {1, 0}},
-      {{0, 0}, {1, 0}, {1, 1}, {2, 1}}, {{0, 1}, {1, 1}, {1, 0}, {2, 0}}, {{0, 0}, {1, 0}, {0, 1}, {1, 1}},
-      {{0, 1}, {1, 1}, {2, 1}, {0, 0}}};
+  static const int shapes[7][4][2] = {{{0, 1}, {1, 1}, {2, 1}, {2, 0}}, {{0, 1}, {1, 1}, {2, 1}, {3, 1}},
+                                      {{0, 1}, {1, 1}, {2, 1}, {1, 0}}, {{0, 0}, {1, 0}, {1, 1}, {2, 1}},
+                                      {{0, 1}, {1, 1}, {1, 0}, {2, 0}}, {{0, 0}, {1, 0}, {0, 1}, {1, 1}},
+                                      {{0, 1}, {1, 1}, {2, 1}, {0, 0}}};
   const int k = std::clamp(kind, 0, 6);
   int cols = 0;
   for (auto& c : shapes[k]) cols = std::max(cols, c[0] + 1);
@@ -602,7 +608,8 @@ void Tick(QPainter& p, const QRectF& box, qreal thickness) {
   path.moveTo(box.left(), box.top() + box.height() * 0.55);
   path.lineTo(box.left() + box.width() * 0.38, box.bottom());
   path.lineTo(box.right(), box.top());
-  p.strokePath(path.translated(1, 1), QPen(QColor(0, 0, 0, 150), thickness + 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.strokePath(path.translated(1, 1),
+               QPen(QColor(0, 0, 0, 150), thickness + 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.strokePath(path, QPen(pal::kInk, thickness + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.strokePath(path, QPen(pal::kWarmWhite, thickness, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.restore();
@@ -713,11 +720,11 @@ QImage HandCursor() {
     }
     hand = hand.united(part);
   };
-  add(QRectF(2.8, 0.9, 5.8, 17), 2.9);      // index finger
-  add(QRectF(8.6, 8.4, 5.6, 10), 2.7);      // middle finger
-  add(QRectF(14.0, 9.8, 5.2, 9.5), 2.5);    // ring finger
-  add(QRectF(19.0, 11.4, 4.6, 8.4), 2.3);   // little finger
-  add(QRectF(2.8, 14.0, 20.8, 11.5), 4.5);  // palm
+  add(QRectF(2.8, 0.9, 5.8, 17), 2.9);         // index finger
+  add(QRectF(8.6, 8.4, 5.6, 10), 2.7);         // middle finger
+  add(QRectF(14.0, 9.8, 5.2, 9.5), 2.5);       // ring finger
+  add(QRectF(19.0, 11.4, 4.6, 8.4), 2.3);      // little finger
+  add(QRectF(2.8, 14.0, 20.8, 11.5), 4.5);     // palm
   add(QRectF(0.9, 12.6, 6.0, 9.5), 3.0, -22);  // thumb
   const QRectF cuff(5.6, 24.6, 16.4, 6.2);
   p.setPen(QPen(pal::kInk, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -9,7 +9,6 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
-
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -20,7 +19,7 @@ namespace art {
 namespace pal {
 inline const QColor kNightTop{0x1b, 0x1f, 0x5e};
 inline const QColor kNightBottom{0x07, 0x08, 0x22};
-inline const QColor kInk{0x0b, 0x07, 0x1c};          // outlines and shadows
+inline const QColor kInk{0x0b, 0x07, 0x1c};  // outlines and shadows
 inline const QColor kGold{0xf2, 0xc1, 0x4e};
 inline const QColor kGoldLight{0xff, 0xe9, 0xa8};
 inline const QColor kGoldDark{0x8a, 0x5a, 0x12};
@@ -34,7 +33,7 @@ inline const QColor kCream{0xfb, 0xf0, 0xcf};
 class Rng {
  public:
   explicit Rng(std::uint64_t seed) : s_(seed * 0x9E3779B97F4A7C15ull + 1) {}
-  double Next();            // uniform in [0, 1)
+  double Next();  // uniform in [0, 1)
   int Int(int n) { return static_cast<int>(Next() * n); }
   double Range(double a, double b) { return a + (b - a) * Next(); }
 
@@ -47,7 +46,7 @@ QImage Crop(const QImage& src, int x, int y, int w, int h);
 QColor Mix(const QColor& a, const QColor& b, double t);
 QColor Scale(const QColor& c, double f);  // brightness factor, alpha kept
 QColor Alpha(const QColor& c, int alpha);
-void Begin(QPainter& p);                  // antialiasing and smooth pictures on
+void Begin(QPainter& p);  // antialiasing and smooth pictures on
 
 // Fonts: Lato Black (the heavy display face) and Liberation Sans Bold (small print).
 QFont Heavy(int pixels);
@@ -64,7 +63,7 @@ struct Ink {
   QColor outline = pal::kInk;
   int outlineRadius = 1;  // 0: no outline
   QColor shadow = QColor(0, 0, 0, 150);
-  int shadowOffset = 1;   // 0: no shadow
+  int shadowOffset = 1;  // 0: no shadow
 };
 // Centred in box (or left/right aligned with flags), the caps centred vertically.
 void Letter(QPainter& p, const QRectF& box, const QString& text, const QFont& font, const Ink& ink,
@@ -79,6 +78,9 @@ void Glow(QPainter& p, const QPointF& centre, qreal radius, const QColor& colour
 void GoldFrame(QPainter& p, const QRectF& outer, qreal width, qreal radius);
 void Panel(QPainter& p, const QRectF& r, qreal radius, const QColor& top, const QColor& bottom,
            bool trim = true);
+// The panel that holds a group of buttons, with a gold title in head.
+void HeadedPanel(QPainter& p, const QRectF& r, qreal radius, const QRectF& head, const QString& title,
+                 int pixels);
 void Well(QPainter& p, const QRectF& r, qreal radius, const QColor& fill);  // recessed
 // A small caption plaque: gold face with dark lettering.
 void Plaque(QPainter& p, const QRectF& r, const QString& text, int maxPixels = 14);
@@ -96,8 +98,8 @@ void ButtonPlate(QPainter& p, const QRectF& r, qreal radius, const Tone& tone, F
 // A whole face: the plate over a base picture (what lies behind the button on its
 // window), then the content, shifted one pixel down-right when pressed.
 using Content = std::function<void(QPainter&, const QRectF&)>;
-QImage ButtonFace(const QImage& base, const Tone& tone, Face face, const Content& content,
-                  qreal inset = 1, qreal radius = -1);
+QImage ButtonFace(const QImage& base, const Tone& tone, Face face, const Content& content, qreal inset = 1,
+                  qreal radius = -1);
 // The font for lettering a set of faces of one size alike: the largest that fits them all.
 QFont ButtonFont(const std::vector<QString>& texts, const QSizeF& face, int maxPixels = 0);
 QImage LetteredButton(const QImage& base, const QString& text, const Tone& tone, Face face,
@@ -106,7 +108,7 @@ QImage LetteredButton(const QImage& base, const QString& text, const Tone& tone,
                       const QFont& font);
 
 // Emblems, drawn into a box.
-void Tile(QPainter& p, const QRectF& r, const QColor& colour);      // bevelled block
+void Tile(QPainter& p, const QRectF& r, const QColor& colour);  // bevelled block
 void Ball(QPainter& p, const QPointF& c, qreal radius, const QColor& colour);
 void Tetromino(QPainter& p, const QRectF& box, int kind, const QColor& colour);
 void Cards(QPainter& p, const QRectF& box);
