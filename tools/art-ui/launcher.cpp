@@ -206,10 +206,12 @@ void DrawLauncher(Output& out) {
   out.Window("start", "Picture16", CloseButton(closeBase, Face::Pressed));
 
   // The help and exit buttons at the top right, and the main button.
+  QImage shot = start.copy();
+  QPainter sp(&shot);
   for (auto [released, pressed, x] : {std::tuple{1, 2, 720}, std::tuple{9, 10, 752}}) {
     const QImage base = Crop(start, x, 8, 32, 32);
     const bool help = released == 1;
-    Faces(out, "STApic", released, pressed, [&](Face face) {
+    const QImage up = Faces(out, "STApic", released, pressed, [&](Face face) {
       return ButtonFace(
           base, help ? kIndigo : kCrimson, face,
           [&](QPainter& p, const QRectF& c) {
@@ -220,6 +222,7 @@ void DrawLauncher(Output& out) {
           },
           1, 15);
     });
+    sp.drawImage(x, 8, up);
   }
   const QImage mainBase = Crop(start, 258, 375, 270, 50);
   const std::pair<int, Face> mains[] = {{3, Face::Released}, {4, Face::Hover}, {5, Face::Pressed}};
@@ -245,12 +248,9 @@ void DrawLauncher(Output& out) {
   }
 
   if (out.previews()) {
-    QImage shot = start.copy();
-    QPainter p(&shot);
-    p.drawImage(258, 375, LetteredButton(mainBase, "NEW GAME", kTeal, Face::Released));
-    p.drawImage(720, 8, Crop(start, 720, 8, 32, 32));
+    sp.drawImage(258, 375, LetteredButton(mainBase, "NEW GAME", kTeal, Face::Hover));
+    sp.end();
     QImage open = shot.copy();
-    p.end();
     out.Preview("start", shot);
     QPainter q(&open);
     QImage opened = panel.copy();

@@ -441,7 +441,7 @@ QRectF LetterBox(const QSizeF& face, qreal inset) {
   const qreal rim = std::clamp(std::min(r.width(), r.height()) * 0.07, 1.2, 3.0);
   const QRectF c = r.adjusted(rim, rim, -rim, -rim);
   const qreal mx = c.height() < 26 ? 3.0 : std::clamp(c.height() * 0.28, 3.0, 12.0);
-  const qreal my = std::max(2.0, c.height() * 0.22);
+  const qreal my = c.height() < 20 ? 1.5 : std::max(2.0, c.height() * 0.22);
   return c.adjusted(mx, my, -mx, -my);
 }
 
@@ -456,7 +456,7 @@ bool FitsAll(const QFont& f, const std::vector<QString>& texts, const QSizeF& bo
 
 QFont ButtonFont(const std::vector<QString>& texts, const QSizeF& face, int maxPixels) {
   const QSizeF box = LetterBox(face, 1).size();
-  const int start = maxPixels > 0 ? maxPixels : static_cast<int>(face.height() * 0.55);
+  const int start = maxPixels > 0 ? maxPixels : static_cast<int>(std::max(face.height() * 0.55, 14.0));
   // Lato Black while it stays large enough to read, then Liberation Sans Bold, then its
   // narrow cut.
   for (int px = start; px >= 13; --px)
@@ -483,7 +483,7 @@ QImage LetteredButton(const QImage& base, const QString& text, const Tone& tone,
       LetterBox(base.size(), 1).translated(face == Face::Pressed ? 1 : 0, face == Face::Pressed ? 1 : 0);
   return ButtonFace(base, tone, face, [&](QPainter& p, const QRectF&) {
     Ink ink;
-    ink.outlineRadius = font.pixelSize() >= 18 ? 2 : 1;
+    ink.outlineRadius = font.pixelSize() >= 18 ? 2 : font.pixelSize() >= 11 ? 1 : 0;
     ink.fill = face == Face::Pressed ? Mix(pal::kWarmWhite, pal::kGold, 0.35) : pal::kWarmWhite;
     if (face == Face::Hover) ink.fill = QColor(255, 255, 255);
     Letter(p, box, text, font, ink);
