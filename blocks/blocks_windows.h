@@ -1,0 +1,112 @@
+#pragma once
+// The four falling-block windows: Form1 (Gem), integrate (Integrate), animal (Animal) and
+// BCVP (Lustran). One window class runs the shared engine; a layout table gives each
+// window its size, labels, buttons and faces.
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "blocks/blocks_game.h"
+#include "common/widgets.h"
+#include "common/window.h"
+
+class QLabel;
+
+namespace lt {
+
+std::unique_ptr<Window> MakeForm1Window();
+std::unique_ptr<Window> MakeIntegrateWindow();
+std::unique_ptr<Window> MakeAnimalWindow();
+std::unique_ptr<Window> MakeBcvpWindow();
+
+namespace blocks {
+
+struct ButtonPlace {
+  double left, top, width, height;  // twips
+  const char* released;             // faces in the window's face bank
+  const char* pressed;
+};
+
+struct WindowLayout {
+  const BlocksDesign& game;
+  double width, height;  // twips
+  const char* caption;
+  const char* faceBank;
+  // Image3 new game, Image7 stop, Image4 pause, Image8 continue, Image9 exit.
+  ButtonPlace image3, image7, image4, image8, image9;
+  // Label2, Label4, Label6, Label8.
+  double labelLeft[4], labelTop[4];
+  double labelWidth, labelHeight;
+  const char* fontName;
+  double fontPoints;
+  bool centreAfterShow;  // Form1 shows itself first, then moves to the middle
+};
+
+extern const WindowLayout kForm1Layout, kIntegrateLayout, kAnimalLayout, kBcvpLayout;
+
+// Twip positions of Integrate's ring tiles Image5(0..42), clockwise from (4950, 3480).
+extern const std::array<QPointF, BlocksGame::kRingTiles> kRingPositions;
+
+class BlocksWindow final : public Window, private BlocksHost {
+  Q_OBJECT
+
+ public:
+  explicit BlocksWindow(const WindowLayout& layout);
+  ~BlocksWindow() override;
+
+  BlocksGame& Game() { return game_; }
+  const WindowLayout& Layout() const { return layout_; }
+
+  // The controls of the current view; null while unloaded.
+  PictureButton* Image3() const { return image3_; }
+  PictureButton* Image4() const { return image4_; }
+  PictureButton* Image7() const { return image7_; }
+  PictureButton* Image8() const { return image8_; }
+  PictureButton* Image9() const { return image9_; }
+  QLabel* Label(int index) const { return labels_[index]; }  // 0 Label2 .. 3 Label8
+  QTimer* Timer1() const { return timer1_; }
+  PictureBox* Image5(int index) const { return ring_[index]; }
+  // What the engine drew over the background, the size of the window.
+  const QImage& Canvas();
+
+  // The exit button's action.
+  void Exit();
+
+ protected:
+  void BuildControls(WindowView& view) override;
+  void Load() override;
+  void ControlsDestroyed() override;
+  void Paint(QPainter& painter) override;
+  void KeyDown(int keyCode) override { game_.KeyDown(keyCode); }
+  void CloseRequested() override { Exit(); }
+
+ private:
+  // BlocksHost: the engine's drawing goes into the canvas, control changes to the widgets.
+  void DrawTile(const Picture& tile, double x, double y) override;
+  void FillBlack(double x, double y, double w, double h) override;
+  void TimerChanged() override;
+  void ButtonsChanged() override;
+  void LabelsChanged() override;
+  void RingTileChanged(int index) override;
+
+  PictureButton* MakeButton(WindowView& view, const ButtonPlace& place, const char* tooltip);
+  QPainter& CanvasPainter();
+  void EndCanvasPainting();
+
+  const WindowLayout& layout_;
+  BlocksGame game_;
+  QImage canvas_;
+  std::optional<QPainter> painter_;  // open between a drawing and the next paint of the view
+  PictureButton *image3_ = nullptr, *image4_ = nullptr, *image7_ = nullptr, *image8_ = nullptr,
+                *image9_ = nullptr;
+  std::array<QLabel*, 4> labels_{};
+  std::array<PictureBox*, BlocksGame::kRingTiles> ring_{};
+  QTimer* timer1_ = nullptr;
+};
+
+}  // namespace blocks
+}  // namespace lt
