@@ -33,12 +33,22 @@ QImage StartBackground() {
   Glow(p, QPointF(400, 190), 330, QColor(0x2a, 0x6a, 0xd0, 60));
   Glow(p, QPointF(393, 400), 170, QColor(0x3f, 0xd5, 0xe0, 45));
   // Falling pieces down the left side, balls and cards on the right.
-  Piece(p, {70, 70}, 2, 17, -12, 200);
-  Piece(p, {135, 165}, 0, 19, 18, 220);
-  Piece(p, {60, 270}, 5, 21, -6, 235);
-  Piece(p, {150, 360}, 3, 19, 10, 220);
-  Piece(p, {95, 450}, 1, 17, 90, 210);
-  Piece(p, {200, 60}, 6, 13, 25, 130);
+  // Each falling piece trails a faint streak.
+  struct Falling {
+    QPointF at;
+    int kind;
+    qreal cell, angle;
+  };
+  const Falling falling[] = {{{72, 78}, 2, 19, -10},  {{148, 178}, 0, 22, 14}, {{66, 288}, 5, 23, -6},
+                             {{160, 380}, 3, 21, 8},  {{222, 70}, 6, 14, 20}};
+  for (const Falling& f : falling) {
+    QLinearGradient trail(f.at - QPointF(0, f.cell * 4.5), f.at - QPointF(0, f.cell));
+    trail.setColorAt(0, QColor(0x4f, 0xe3, 0xee, 0));
+    trail.setColorAt(1, QColor(0x4f, 0xe3, 0xee, 110));
+    for (int i = -1; i <= 1; ++i)
+      p.fillRect(QRectF(f.at.x() + i * f.cell * 0.9 - 1, f.at.y() - f.cell * 4.5, 2, f.cell * 3.3), trail);
+    Piece(p, f.at, f.kind, f.cell, f.angle, f.cell < 16 ? 150 : 235);
+  }
   Ball(p, {690, 130}, 24, QColor(0xe0, 0x4a, 0x5e));
   Ball(p, {735, 170}, 17, QColor(0x3f, 0xd5, 0xe0));
   Ball(p, {650, 185}, 15, QColor(0xf2, 0xc1, 0x4e));
@@ -181,11 +191,29 @@ QImage HelpBackground() {
   p.setBrush(QColor(0x1a, 0x1d, 0x5a));
   p.drawEllipse(QPointF(537, 165), 20, 20);
   QuestionMark(p, QRectF(521, 149, 32, 32));
-  // Decoration in the free corner below the button column.
-  Piece(p, {520, 370}, 3, 15, -10, 230);
-  Piece(p, {575, 420}, 5, 14, 14, 210);
-  Ball(p, {480, 430}, 12, QColor(0xe0, 0x4a, 0x5e));
-  Ball(p, {505, 445}, 9, QColor(0x3f, 0xd5, 0xe0));
+  // Below the button column, one medallion for each kind of game: falling blocks, balls
+  // and cards.
+  for (int i = 0; i < 3; ++i) {
+    const QPointF c(477 + i * 60, 372);
+    Glow(p, c, 34, QColor(0x4f, 0xe3, 0xee, 50));
+    p.setPen(QPen(pal::kInk, 1));
+    QRadialGradient rim(c + QPointF(-6, -6), 30);
+    rim.setColorAt(0, pal::kGoldLight);
+    rim.setColorAt(0.7, pal::kGold);
+    rim.setColorAt(1, pal::kGoldDark);
+    p.setBrush(rim);
+    p.drawEllipse(c, 25, 25);
+    p.setBrush(QColor(0x1a, 0x1d, 0x5a));
+    p.drawEllipse(c, 20, 20);
+    const QRectF box(c.x() - 17, c.y() - 17, 34, 34);
+    if (i == 0) Tetromino(p, box.adjusted(2, 6, -2, -6), 2, kBlockColours[0]);
+    if (i == 1) {
+      Ball(p, c + QPointF(-7, 4), 7, QColor(0xe0, 0x4a, 0x5e));
+      Ball(p, c + QPointF(7, 4), 7, QColor(0x3c, 0xcc, 0x6c));
+      Ball(p, c + QPointF(0, -7), 7, QColor(0xf2, 0xc1, 0x4e));
+    }
+    if (i == 2) Cards(p, box.adjusted(3, 3, -3, -3));
+  }
   Ink foot;
   foot.fill = QColor(0xbf, 0xf4, 0xf8);
   Letter(p, QRectF(94, 430, 350, 30), QStringLiteral("SEVEN GAMES  \u2022  ONE COLLECTION"), Bold(13), foot);
