@@ -217,7 +217,8 @@ QImage HelpBackground() {
   Ink foot;
   foot.fill = QColor(0xbf, 0xf4, 0xf8);
   Letter(p, QRectF(94, 430, 350, 30), QStringLiteral("SEVEN GAMES  \u2022  ONE COLLECTION"), Bold(13), foot);
-  GoldFrame(p, QRectF(0, 0, 640, 480), 5, 0);
+  // The window shows 638 x 479 pixels of the picture.
+  GoldFrame(p, QRectF(0, 0, 638, 479), 5, 0);
   p.end();
   return img;
 }
