@@ -139,6 +139,16 @@ class MemoryWindowTest : public QObject {
     QCOMPARE(window->LevelPointsLabel()->text(), QStringLiteral("Label7"));
   }
 
+  void buttonsAndHelpsHaveTheBankCursor() {
+    const Picture cursor = banks::Get("fjfjkjpic", "Picture27");
+    if (!cursor || cursor->isNull()) QSKIP("the cursor picture is not drawn yet");
+    for (QWidget* w : std::initializer_list<QWidget*>{window->NewGameButton(), window->ExitButton(),
+                                                       window->RestartButton(), window->CloseButton(),
+                                                       window->RevealHelpButton(), window->TimeHelpButton()})
+      QCOMPARE(w->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(window->Card(0)->cursor().shape(), Qt::ArrowCursor);
+  }
+
   void opensAndReopensNotDealt() {
     VerifyNotDealt();
     Click(window->Card(0));  // disabled: nothing happens
