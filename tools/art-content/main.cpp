@@ -98,7 +98,6 @@ int Generate(const QString& root, const std::set<std::string>& only) {
   for (const lt::BankSpec& bank : lt::Catalogue()) {
     if (!only.empty() && !only.count(bank.name)) continue;
     std::map<QByteArray, std::string> seen;
-    QDir().mkpath(root + "/" + QString::fromStdString(bank.name));
     for (const lt::PictureSpec& pic : bank.pictures) {
       if (!OwnsBankPicture(bank, pic)) continue;
       QImage img = DrawBankPicture(bank, pic);
@@ -112,6 +111,7 @@ int Generate(const QString& root, const std::set<std::string>& only) {
       auto [it, fresh] = seen.emplace(h, pic.FileName());
       if (!fresh && !sameAllowed)
         std::fprintf(stderr, "%s: %s has the same pixels as %s\n", bank.name.c_str(), pic.FileName().c_str(), it->second.c_str());
+      QDir().mkpath(root + "/" + QString::fromStdString(bank.name));
       QString path = root + "/" + QString::fromStdString(bank.name) + "/" + QString::fromStdString(pic.FileName());
       if (!Save(img, pic.format, path)) {
         std::fprintf(stderr, "%s: could not be written\n", path.toLocal8Bit().constData());
