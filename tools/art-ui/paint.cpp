@@ -727,8 +727,12 @@ QImage HandCursor() {
   add(QRectF(2.8, 14.0, 20.8, 11.5), 4.5);     // palm
   add(QRectF(0.9, 12.6, 6.0, 9.5), 3.0, -22);  // thumb
   const QRectF cuff(5.6, 24.6, 16.4, 6.2);
-  p.setPen(QPen(pal::kInk, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  // A faint light halo outside the dark outline, so the hand shows on dark grounds too.
   p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(255, 255, 255, 80), 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPath(hand);
+  p.drawRoundedRect(cuff, 1.5, 1.5);
+  p.setPen(QPen(pal::kInk, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPath(hand);
   p.drawRoundedRect(cuff, 1.5, 1.5);
   QLinearGradient g(QPointF(0, 0), QPointF(22, 26));
