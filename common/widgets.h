@@ -74,8 +74,9 @@ QLabel* MakeLabel(QWidget* parent, double leftTwips, double topTwips, double wid
                   double heightTwips, const QString& text, const QFont& font,
                   const QColor& colour, Qt::Alignment alignment = Qt::AlignCenter);
 
-// Gives a control the custom cursor made from a 32 x 32 cursor picture.
-void ButtonCursor(QWidget* control, const Picture& cursor, int hotX = 0, int hotY = 0);
+// Gives a control the custom cursor made from a 32 x 32 cursor picture. Every cursor of the
+// program is a pointing hand with its fingertip at (5, 0).
+void ButtonCursor(QWidget* control, const Picture& cursor, int hotX = 5, int hotY = 0);
 
 // A counter read back from a caption: the number its text begins with (an optional sign and
 // digits, leading blanks skipped), 0 when it begins with none.
