@@ -5,6 +5,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "blocks/blocks_windows.h"
 #include "common/app.h"
 #include "common/audio.h"
 #include "common/fonts.h"
@@ -37,10 +38,10 @@ int main(int argc, char** argv) {
   });
   lt::HelpWindow help;
   // The game windows.
-  std::unique_ptr<lt::Window> bcvp = std::make_unique<lt::GameShellWindow>(lt::kBcvpShell);
-  std::unique_ptr<lt::Window> animal = std::make_unique<lt::GameShellWindow>(lt::kAnimalShell);
-  std::unique_ptr<lt::Window> integrate = std::make_unique<lt::GameShellWindow>(lt::kIntegrateShell);
-  std::unique_ptr<lt::Window> form1 = std::make_unique<lt::GameShellWindow>(lt::kForm1Shell);
+  std::unique_ptr<lt::Window> bcvp = lt::MakeBcvpWindow();
+  std::unique_ptr<lt::Window> animal = lt::MakeAnimalWindow();
+  std::unique_ptr<lt::Window> integrate = lt::MakeIntegrateWindow();
+  std::unique_ptr<lt::Window> form1 = lt::MakeForm1Window();
   std::unique_ptr<lt::Window> memory = lt::MakeMemoryWindow();
   std::unique_ptr<lt::Window> paopao2 = std::make_unique<lt::GameShellWindow>(lt::kPaopao2Shell);
   std::unique_ptr<lt::Window> paopao = std::make_unique<lt::GameShellWindow>(lt::kPaopaoShell);
