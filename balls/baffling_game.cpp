@@ -1,0 +1,299 @@
+#include "balls/baffling_game.h"
+
+#include "balls/ball_themes.h"
+#include "balls/hiscore.h"
+#include "common/imagebank.h"
+#include "common/services.h"
+
+namespace lt::balls {
+
+namespace {
+
+constexpr const char* kPreviewBanks[19] = {
+    "Form2",   "DSWU1PIC", "dswupic2", "DSWU4PIC", "DSWU3PIC",   "formC",   "UVGOPIC",
+    "PICform1", "KPispic", "JMVUPIC",  "jctspic",  "DMZIPIC",    "dmnkPIC", "bjgspic",
+    "DMNKNEWpic", "KATSPIC", "uvjyPIC", "Wfjmjwpic", "PYGOpic"};
+
+Picture Pao(const char* control, int index = kNoIndex) { return banks::Get("paopic", control, index); }
+
+}  // namespace
+
+BafflingGame::BafflingGame() : BallGame(kPaopaoBoard) {}
+
+const char* BafflingGame::PreviewBank(int k) { return kPreviewBanks[k - 1]; }
+
+void BafflingGame::Load(const std::function<void()>& show) {
+  // The design state of the controls: the window is loaded once, so this runs once.
+  overlayPicture = Pao("Picture35");
+  for (std::size_t r = 0; r < rings.size(); ++r)
+    rings[r].assign(static_cast<std::size_t>(kRingCells[r]),
+                    WindowPicture("paopao", "ring3" + std::to_string(r)));
+  for (auto& preview : previews)
+    for (std::size_t j = 0; j < 3; ++j) preview[j] = WindowPicture("paopao", "preview" + std::to_string(j + 1));
+  board.picBlank = Pao("Picture32", 0);
+  // Own, distinct pictures for the templates until the first theme is applied.
+  for (Picture* p : {&board.picBlack, &board.picGreen, &board.PicBlue, &board.Picture1[0],
+                     &board.Picture2[0], &board.Picture3[0], &board.Picture1[1], &board.Picture2[1],
+                     &board.Picture3[1]})
+    *p = std::make_shared<const QPixmap>();
+
+  GetTheSavedGames();
+  board.LoadMainGrid();
+  if (show) show();
+  DrawTheme(709);
+  board.ApplyBallTheme();
+  Deal();
+  timerInterval = 150;
+  timerEnabled = true;
+  PreviewTick = 1;
+  Notify(Shown::Counters);
+}
+
+void BafflingGame::DrawTheme(int numbers) {
+  Env().random->ReseedFromClock();
+  ThemeNo = Env().random->Draw(numbers);
+  LookUpBallTheme(board);
+}
+
+void BafflingGame::Deal() {
+  GameInProgress = false;
+  board.SetMainGrid(4);
+}
+
+void BafflingGame::NewGame() {
+  ++run_;
+  PlaySoundEffect(SoundBomb);
+  DrawTheme(709);
+  board.ApplyBallTheme();
+  timerInterval = 150;
+  timerEnabled = true;
+  TotalScore = 0;
+  BoardsCleared = 0;
+  BoardsLeft = 10;
+  BoardResult = QStringLiteral("0");
+  Deal();
+  BoardScore = 0;
+  tilePanelVisible = false;
+  Notify(Shown::Counters);
+  Notify(Shown::Panel);
+}
+
+void BafflingGame::Back() {
+  timerEnabled = false;
+  Notify(Shown::Counters);
+  PlaySoundEffect(SoundBomb);
+}
+
+void BafflingGame::ShowOverlay() {
+  PlaySoundEffect(SoundBomb);
+  overlayVisible = true;
+  Notify(Shown::Overlay);
+}
+
+void BafflingGame::HideOverlay() {
+  PlaySoundEffect(SoundBomb);
+  overlayVisible = false;
+  Notify(Shown::Overlay);
+}
+
+void BafflingGame::OpenTilePanel() {
+  PlaySoundEffect(SoundBomb);
+  tilePanelVisible = true;
+  Notify(Shown::Panel);
+}
+
+void BafflingGame::CloseTilePanel() {
+  PlaySoundEffect(SoundBomb);
+  tilePanelVisible = false;
+  Notify(Shown::Panel);
+}
+
+void BafflingGame::PanelDeal(const std::function<void()>& chooseTheme) {
+  if (BoardsLeft > 0) {
+    PlaySoundEffect(SoundBomb);
+    chooseTheme();
+    board.ApplyBallTheme();
+    Deal();
+    BoardScore = 0;
+    BoardsLeft -= 1;
+    Notify(Shown::Counters);
+  }
+  tilePanelVisible = false;
+  Notify(Shown::Panel);
+}
+
+void BafflingGame::ThemeDeal(int k) {
+  PanelDeal([this, k] {
+    const auto& preview = previews[static_cast<std::size_t>(k - 1)];
+    board.Picture1[0] = preview[0];
+    board.Picture2[0] = preview[1];
+    board.Picture3[0] = preview[2];
+  });
+}
+
+void BafflingGame::RandomTilesDeal() {
+  PanelDeal([this] {
+    Random& random = *Env().random;
+    random.ReseedFromClock();
+    ThemeNo = random.Draw(709);
+    board.picBlank = Pao("Picture32", random.Draw(19));
+    LookUpBallTheme(board);
+  });
+}
+
+void BafflingGame::TimerTick() {
+  ++PreviewTick;
+  if (PreviewTick >= 2 && PreviewTick <= 20) BB(PreviewTick - 1);
+  if (PreviewTick == 21) PreviewTick = 1;
+}
+
+void BafflingGame::BB(int k) {
+  Random& random = *Env().random;
+  auto& preview = previews[static_cast<std::size_t>(k - 1)];
+  if (k <= 18) {
+    random.ReseedFromClock();
+    const int v = random.Draw(6);
+    PreviewVariant = v;
+    for (int j = 1; j <= 3; ++j) {
+      const int i = random.Draw(6);
+      preview[static_cast<std::size_t>(j - 1)] =
+          banks::Get(PreviewBank(k), "Image" + std::to_string(3 * v - 3 + j), i);
+    }
+  } else {
+    for (int j = 1; j <= 3; ++j) {
+      random.ReseedFromClock();
+      const int m = random.Draw(146);
+      PreviewVariant = m;
+      preview[static_cast<std::size_t>(j - 1)] = banks::Get("PYGOpic", "Image1", random.Draw(m));
+    }
+  }
+  Notify(Shown::Preview, k);
+}
+
+void BafflingGame::CellClick(std::int16_t index) {
+  GameInProgress = true;
+  if (board.IsEmpty(index)) return;
+  BallSequence sequence = Begin();
+  const bool goOn = RemoveGroup(index, sequence, 1, [this](std::int16_t points) {
+    BoardScore = AddScore(BoardScore, points);
+    TotalScore += points;
+    Notify(Shown::Counters);
+  });
+  if (!goOn) return;
+  if (board.GameIsOver() && board.IsEnabled(0) && !EndOfBoard(sequence)) return;
+  LossBranch(sequence);
+}
+
+bool BafflingGame::EndOfBoard(BallSequence& sequence) {
+  board.LockCells();
+  finish.picFinish = true;
+  BoardResult = QStringLiteral("Lost!");
+  const bool cleared = board.IsEmpty(0);
+  if (cleared) {
+    BoardScore = AddScore(BoardScore, 500);
+    TotalScore += 500;
+    Notify(Shown::Counters);
+    PlaySoundEffect(SoundWin);
+    overlayPicture = Pao("Picture35");
+    overlayVisible = true;
+    Notify(Shown::Overlay);
+    // Should another deal replace the board meanwhile, the animation stops and the overlay
+    // goes away with it. The board was cleared all the same: within the same run it still
+    // earns its board and its count, and the next click is not taken for a lost board.
+    const std::uint64_t run = run_;
+    const std::int16_t score = BoardScore;
+    auto abandon = [this, run, score] {
+      overlayVisible = false;
+      Notify(Shown::Overlay);
+      if (run == run_) {
+        BoardsLeft += 1;
+        BoardsCleared += 1;
+        BoardResult = QStringLiteral("WIN!");
+      }
+      WriteFinishText(finish, score);
+      Notify(Shown::Finish);
+      Notify(Shown::Counters);
+      return false;
+    };
+    const std::array<Picture, 3> copy{board.Picture1[1], board.Picture2[1], board.Picture3[1]};
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+      for (MosaicCell = 0; MosaicCell < kRingCells[r]; ++MosaicCell) {
+        rings[r][static_cast<std::size_t>(MosaicCell)] = copy[r];
+        Notify(Shown::Ring, static_cast<int>(r) * 1000 + MosaicCell);
+        if (!sequence.DoEvents()) return abandon();
+        sequence.Sleep(10);
+      }
+    }
+    BoardResult = QStringLiteral("WIN!");
+    if (!sequence.DoEvents()) return abandon();
+    sequence.Sleep(500);
+    PlaySoundEffect(SoundWin);
+    overlayVisible = false;
+    Notify(Shown::Overlay);
+    DrawTheme(729);
+    BoardsLeft += 1;
+    BoardsCleared += 1;
+    board.ApplyBallTheme();
+    Deal();
+    sequence.Adopt();
+  }
+  WriteFinishText(finish, BoardScore);
+  Notify(Shown::Finish);
+  if (cleared) BoardScore = 0;
+  Notify(Shown::Counters);
+  return true;
+}
+
+void BafflingGame::LossBranch(BallSequence& sequence) {
+  if (!(BoardsLeft > 0 && BoardResult == QStringLiteral("Lost!"))) return;
+  PlaySoundEffect(SoundBomb);
+  overlayPicture = Pao("Picture36");
+  overlayVisible = true;
+  Notify(Shown::Overlay);
+  const std::uint64_t run = run_;
+  const bool goOn = sequence.DoEvents() && sequence.Sleep(1500) && sequence.DoEvents();
+  overlayVisible = false;
+  Notify(Shown::Overlay);
+  if (!goOn) {
+    // Another deal replaced the lost board meanwhile: that deal stands for the re-deal.
+    if (run == run_) BoardResult = QStringLiteral("0");
+    Notify(Shown::Counters);
+    return;
+  }
+  PlaySoundEffect(SoundBomb);
+  board.ApplyBallTheme();
+  Deal();
+  sequence.Adopt();
+  BoardScore = 0;
+  BoardsLeft -= 1;
+  BoardResult = QStringLiteral("0");
+  board.SetCellPicture(0, board.PicBlue);
+  Notify(Shown::Counters);
+}
+
+void BafflingGame::GetTheSavedGames() {
+  lblHiScore = HiScoreTable::GetTheSavedGames();
+}
+
+void BafflingGame::SaveScore(const QString& sName, std::int16_t iScore) {
+  HiScoreTable::SaveScore(sName, iScore);
+  GetTheSavedGames();
+  BoardScore = 0;
+  Notify(Shown::Counters);
+}
+
+void BafflingGame::cmdOKClick() {
+  finish.cmdOK = false;
+  finish.picFinish = false;
+  Deal();
+  Notify(Shown::Finish);
+}
+
+void BafflingGame::InitialsKeyPress(std::int16_t keyCode) {
+  if (keyCode != 13) return;
+  finish.picFinish = false;
+  Deal();
+  Notify(Shown::Finish);
+}
+
+}  // namespace lt::balls

@@ -1,0 +1,104 @@
+#pragma once
+// The Baffling game (window paopao): a 25 x 17 board played against a stock of boards, with
+// ball themes from the theme table, a tile panel of live theme previews, a result overlay
+// with three rings of ball pictures, and the high-score table. Everything here is the
+// window's state and logic; the window only shows it and passes the clicks in.
+#include <array>
+#include <vector>
+
+#include "balls/ball_game.h"
+
+namespace lt::balls {
+
+class BafflingGame : public BallGame {
+ public:
+  BafflingGame();
+
+  // Counters of the run of boards (captions Label2, Label4, Label5, lblCurrentScore, Label6).
+  double TotalScore = 0;
+  double BoardsCleared = 0;
+  double BoardsLeft = 10;
+  std::int16_t BoardScore = 0;
+  QString BoardResult = QStringLiteral("Label6");
+
+  bool GameInProgress = false;
+  std::int32_t PreviewTick = 0;
+  std::int32_t PreviewVariant = 0;
+  std::int32_t MosaicCell = 0;
+
+  // The ResultOverlay (Picture29) and its rings Picture30(0..79), Picture31(0..72),
+  // Picture32(0..63).
+  Picture overlayPicture;
+  bool overlayVisible = false;
+  std::array<std::vector<Picture>, 3> rings;
+  static constexpr std::array<int, 3> kRingCells{80, 73, 64};
+
+  bool tilePanelVisible = false;
+  // ThemePreview k (Image1 .. Image19), indexes 1..3 at [k - 1][0..2].
+  std::array<std::array<Picture, 3>, 19> previews;
+
+  // Timer1, the preview timer.
+  bool timerEnabled = false;
+  int timerInterval = 0;
+
+  QString lblHiScore;
+  bool label10Visible = false;
+  bool label11Visible = false;
+
+  // The load event, but for what only the window does: `show` shows the window and lets
+  // pending events run, between the layout of the cells and the first deal.
+  void Load(const std::function<void()>& show);
+  void NewGame();
+  // This window's side of the way back: the previews stop. The window hides itself.
+  void Back();
+  void ShowOverlay();  // Image21
+  void HideOverlay();  // Image20
+  void OpenTilePanel();
+  void CloseTilePanel();
+  void ThemeDeal(int k);  // theme button k = 1..19
+  void RandomTilesDeal();
+  void TimerTick();
+  void BB(int k);
+  void BB1() { BB(1); }
+  void BB2() { BB(2); }
+  void BB3() { BB(3); }
+  void BB4() { BB(4); }
+  void BB5() { BB(5); }
+  void BB6() { BB(6); }
+  void BB7() { BB(7); }
+  void BB8() { BB(8); }
+  void BB9() { BB(9); }
+  void BB10() { BB(10); }
+  void BB11() { BB(11); }
+  void BB12() { BB(12); }
+  void BB13() { BB(13); }
+  void BB14() { BB(14); }
+  void BB15() { BB(15); }
+  void BB16() { BB(16); }
+  void BB17() { BB(17); }
+  void BB18() { BB(18); }
+  void BB19() { BB(19); }
+  void Label9Click() { label10Visible = true; Notify(Shown::Inert); }
+  void Label10Click() { label11Visible = true; Notify(Shown::Inert); }
+
+  void CellClick(std::int16_t index) override;
+
+  void GetTheSavedGames();
+  void SaveScore(const QString& sName, std::int16_t iScore);
+  void cmdOKClick();
+  void InitialsKeyPress(std::int16_t keyCode);
+
+  // The image bank of each preview's pictures.
+  static const char* PreviewBank(int k);
+
+ private:
+  void DrawTheme(int numbers);
+  void Deal();
+  // A deal of the tile panel, when boards are left; the panel closes in every case.
+  void PanelDeal(const std::function<void()>& chooseTheme);
+  bool EndOfBoard(BallSequence& sequence);
+  void LossBranch(BallSequence& sequence);
+  std::uint64_t run_ = 0;  // counts the runs of boards (New game)
+};
+
+}  // namespace lt::balls

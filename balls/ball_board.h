@@ -1,0 +1,119 @@
+#pragma once
+// The ball board shared by both ball-clearing games: a grid of cells, each holding a
+// picture. What a cell holds is the identity of its picture: a cell is empty when it holds
+// the picture of picBlank, and holds a ball of kind 1, 2 or 3 when it holds the picture of
+// picBlack, picGreen or PicBlue. No pixels are ever compared or copied.
+//
+// Cells are numbered by CellIndex = (col - 1) + (row - 1) * 25, col 1..25 from the left,
+// row 1..R from the bottom up.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "common/picture.h"
+
+namespace lt::balls {
+
+// Everything in which the boards of the two windows differ.
+struct BoardGeometry {
+  int rows;         // R: 17 or 9
+  double pitchX;    // cell pitch in twips (the size of picBlack when the grid is laid out)
+  double pitchY;
+  double left;      // left edge of column 1 inside picMain, twips
+  double top;       // top edge of row 1 (the bottom row) inside picMain, twips
+};
+
+inline constexpr int kColumns = 25;
+inline constexpr BoardGeometry kPaopaoBoard{17, 345, 345, 410, 5510};
+inline constexpr BoardGeometry kPaopao2Board{9, 1035, 1440, 410, 9060};
+
+// ColoursOfSurroundingBalls: (0, k) the neighbour's CellIndex, (1, k) its BallKind, for the
+// directions k = 0 up, 1 right, 2 down, 3 left. Row 2 and column 4 stay 0.
+using NeighbourTable = std::array<std::array<std::int16_t, 5>, 3>;
+enum Direction { Up = 0, Right = 1, Down = 2, Left = 3 };
+
+// One column of a GroupList: the cell, its search state (1 found, 2 expanded) and an
+// unused third entry.
+struct GroupEntry {
+  std::int16_t cell;
+  std::int16_t state;
+  std::int16_t unused = 0;
+  bool operator==(const GroupEntry&) const = default;
+};
+// AllTouchingBalls: the group, the given cell first; its size is the number of cells.
+using GroupList = std::vector<GroupEntry>;
+
+// One element of picBall.
+struct BallCell {
+  Picture picture;
+  bool enabled = true;
+  double left = 0;  // in picMain, twips
+  double top = 0;
+};
+
+// Saturating 16-bit addition: the board scores stop at 32767 instead of wrapping.
+std::int16_t AddScore(std::int16_t score, int points);
+
+class BallBoard {
+ public:
+  explicit BallBoard(const BoardGeometry& geometry);
+
+  const BoardGeometry& Geometry() const { return geometry_; }
+  int CellCount() const { return static_cast<int>(picBall_.size()); }
+  const BallCell& picBall(int index) const { return picBall_[static_cast<std::size_t>(index)]; }
+  void SetCellPicture(int index, Picture picture);
+  bool IsEmpty(int index) const { return picBall(index).picture == picBlank; }
+  bool IsEnabled(int index) const { return picBall(index).enabled; }
+
+  // The templates: an empty cell, and the ball kinds 1, 2 and 3.
+  Picture picBlank, picBlack, picGreen, PicBlue;
+  // Index 0 of each is the BallTheme (the pictures chosen for the next deal), index 1 the
+  // BallThemeCopy (the pictures of the board in play).
+  std::array<Picture, 2> Picture1, Picture2, Picture3;
+
+  // BallTheme into BallThemeCopy, then into the three ball templates. Changes no cell.
+  void ApplyBallTheme();
+
+  // Creates the cells in index order and lays them out at the pitch of the geometry.
+  void LoadMainGrid();
+  // Reseeds the generator with T^S (T seconds since midnight, S the seconds of the time of
+  // day) and fills every cell by the mode: 0 empty, 1..3 that kind, 4 random; any other
+  // mode leaves the cells. Then unLockCells. Every call is a new deal (Generation()).
+  void SetMainGrid(std::int16_t iIn);
+
+  std::int16_t ColourOfBall(std::int16_t iBall) const;
+  NeighbourTable ColoursOfSurroundingBalls(std::int16_t iIn) const;
+  GroupList AllTouchingBalls(std::int16_t iIn) const;
+  bool GameIsOver() const;
+  static std::int16_t ScoreForBalls(std::int16_t iIn);
+  static std::int16_t GiveMeBallIndex(std::int16_t X, std::int16_t Y);
+
+  static bool IsItRow1(std::int16_t iIn) { return iIn >= 0 && iIn < kColumns; }
+  bool IsItRow9(std::int16_t iIn) const {
+    const int first = (geometry_.rows - 1) * kColumns;
+    return iIn >= first && iIn <= first + kColumns - 1;
+  }
+  static bool IsItCol1(std::int16_t iIn) { return iIn % kColumns == 0; }
+  static bool IsItCol25(std::int16_t iIn) { return (iIn - 24) % kColumns == 0; }
+
+  void LockCells();
+  void unLockCells();
+
+  // Bumped at every deal and at every layout of the grid: a sequence that pauses keeps the
+  // value it began with and stops once another deal replaced its board.
+  std::uint64_t Generation() const { return generation_; }
+
+  // Told of every change of a cell (its index), or of all cells (-1).
+  std::function<void(int)> cellChanged;
+
+ private:
+  void Changed(int index) {
+    if (cellChanged) cellChanged(index);
+  }
+  BoardGeometry geometry_;
+  std::vector<BallCell> picBall_;
+  std::uint64_t generation_ = 0;
+};
+
+}  // namespace lt::balls

@@ -1,0 +1,132 @@
+#pragma once
+// Stand-ins for the ball games' tests: a pause that never sleeps and can run a scripted
+// handler at a chosen event pass, a settable clock, a generator that hands out scripted
+// numbers before its own, a sound service that notes the effects, and boards drawn as text.
+#include <QSettings>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "balls/ball_board.h"
+#include "common/services.h"
+
+namespace balltest {
+
+class FakePause final : public lt::Pause {
+ public:
+  int events = 0;  // event passes so far
+  std::map<int, int> slept;  // ms -> how many sleeps of that length
+  std::map<int, int> animated;  // ms -> how many animation pauses of that length
+  // Runs once, at the event pass with this number (counted from 1).
+  int atPass = 0;
+  std::function<void()> handler;
+
+  void AnimationPause(int ms) override {
+    ++animated[ms];
+    Events();
+  }
+  void Sleep(int ms) override { ++slept[ms]; }
+  void DoEvents() override { Events(); }
+
+ private:
+  void Events() {
+    ++events;
+    if (handler && events == atPass) {
+      auto h = std::move(handler);
+      handler = nullptr;
+      h();
+    }
+  }
+};
+
+class FakeClock final : public lt::Clock {
+ public:
+  double now = 45296.25;  // 12:34:56.25
+  double SecondsSinceMidnight() override { return now; }
+};
+
+class FakeRandom final : public lt::Random {
+ public:
+  std::vector<double> script;  // handed out first, in order
+  std::vector<double> seeds;
+  void Reseed(double seed) override {
+    seeds.push_back(seed);
+    engine_.seed(engine_() ^ static_cast<std::uint64_t>(seed));
+  }
+  void ReseedFromClock() override { Reseed(lt::Env().clock->SecondsSinceMidnight()); }
+  double Next() override {
+    if (next_ < script.size()) return script[next_++];
+    return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
+  }
+
+ private:
+  std::size_t next_ = 0;
+  std::mt19937_64 engine_{2024};
+};
+
+class RecordingSound final : public lt::SoundService {
+ public:
+  std::vector<std::int32_t> played;
+  void Play(std::int32_t effect) override { played.push_back(effect); }
+};
+
+struct FakeServices {
+  FakePause pause;
+  FakeClock clock;
+  FakeRandom random;
+  RecordingSound sound;
+  lt::ScopedServices scope{lt::Services{&sound, &pause, &clock, &random}};
+};
+
+// Empties the high-score section of the test user's settings.
+inline void ClearHiScores() {
+  QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Lustran Tumbrix"),
+              QStringLiteral("Lustran Tumbrix"));
+  s.remove(QStringLiteral("HiScores"));
+  s.sync();
+}
+
+// A board drawn as text, top row first, the last string being row 1: 'A', 'B', 'C' are balls
+// of kinds 1, 2 and 3, '.' an empty cell. Rows above the drawing and columns right of a
+// string are empty.
+inline void Draw(lt::balls::BallBoard& board, const std::vector<std::string>& rows) {
+  for (int i = 0; i < board.CellCount(); ++i) board.SetCellPicture(i, board.picBlank);
+  const int n = static_cast<int>(rows.size());
+  for (int r = 0; r < n; ++r) {
+    const std::string& line = rows[static_cast<std::size_t>(n - 1 - r)];
+    for (int c = 0; c < static_cast<int>(line.size()); ++c) {
+      const char ch = line[static_cast<std::size_t>(c)];
+      const lt::Picture p = ch == 'A' ? board.picBlack : ch == 'B' ? board.picGreen
+                          : ch == 'C' ? board.PicBlue : board.picBlank;
+      board.SetCellPicture(r * 25 + c, p);
+    }
+  }
+}
+
+// The board as text, rows `rows`..1, each 25 characters: '?' for a picture that is neither.
+inline std::vector<std::string> Text(const lt::balls::BallBoard& board, int rows) {
+  std::vector<std::string> out;
+  for (int r = rows - 1; r >= 0; --r) {
+    std::string line;
+    for (int c = 0; c < 25; ++c) {
+      const lt::Picture& p = board.picBall(r * 25 + c).picture;
+      line += p == board.picBlank ? '.' : p == board.picBlack ? 'A' : p == board.picGreen ? 'B'
+            : p == board.PicBlue ? 'C' : '?';
+    }
+    out.push_back(line);
+  }
+  return out;
+}
+
+// Distinct templates for a board under test.
+inline void GiveTemplates(lt::balls::BallBoard& board) {
+  board.picBlank = std::make_shared<const QPixmap>();
+  board.Picture1[0] = std::make_shared<const QPixmap>();
+  board.Picture2[0] = std::make_shared<const QPixmap>();
+  board.Picture3[0] = std::make_shared<const QPixmap>();
+  board.ApplyBallTheme();
+}
+
+}  // namespace balltest
