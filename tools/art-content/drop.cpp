@@ -403,14 +403,13 @@ void Ornament(QPainter& p, int i) {
 
 void UprightRocket(QPainter& p, int i) {
   QColor c = FamilyColour(i * 2 + 3, 0.75, 0.92);
-  p.fillRect(QRectF(0, 0, kW, kH), QColor(8, 10, 26));
+  CellBack(p, c);
   Rng rng(Seed("rocketstars", i));
   p.setPen(Qt::NoPen);
   for (int k = 0; k < 14; ++k) {
     p.setBrush(QColor(255, 255, 255, 80 + rng.Pick(150)));
     p.drawEllipse(QPointF(rng.Range(2, 67), rng.Range(2, 94)), 0.6, 0.6);
   }
-  CellBack(p, c);
   QPainterPath flame;
   flame.moveTo(25, 76);
   flame.quadTo(34.5, 104, 44, 76);
@@ -692,6 +691,7 @@ void Reward(QPainter& p, int motif, int i, int seedBase) {
       SpaceThing(p, i % 16);
       p.restore();
       for (int k = 0; k < 3; ++k) Sparkle(p, QPointF(srng.Range(6, 63), srng.Range(6, 90)), 3.5, party[(i + k) % 7]);
+      Confetti(p, rng, 12, party, 7);
       break;
     }
   }

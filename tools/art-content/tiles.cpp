@@ -1349,10 +1349,15 @@ QPainterPath Symbol(int s) {
     case 1: return RoundStarPath(kC + QPointF(0, 0.7), 11, 5.2, 5);
     case 2: return PolygonPath(kC, 10.8, 4, -90);
     case 3: return E(kC, 9.6, 9.6);
-    case 4: {  // rounded triangle
-      QPolygonF t = PolygonPoints(kC + QPointF(0, 2.2), 14.2, 14.2, 3, -90);
-      path.moveTo((t[0] + t[1]) / 2);
-      for (int i = 1; i <= 3; ++i) path.quadTo(t[i % 3], (t[i % 3] + t[(i + 1) % 3]) / 2);
+    case 4: {  // triangle with softened corners
+      QPolygonF t = PolygonPoints(kC + QPointF(0, 1.8), 11.6, 11.6, 3, -90);
+      for (int i = 0; i < 3; ++i) {
+        QPointF a = t[i], b = t[(i + 1) % 3], c = t[(i + 2) % 3];
+        if (i == 0) path.moveTo(a + (b - a) * 0.14);
+        path.lineTo(a + (b - a) * 0.86);
+        path.quadTo(b, b + (c - b) * 0.14);
+      }
+      path.closeSubpath();
       return path;
     }
     case 5: path.addRoundedRect(QRectF(2.8, 2.8, 17.4, 17.4), 4, 4); return path;
