@@ -582,7 +582,9 @@ void Firework(QPainter& p, QPointF at, double r, const QColor& c, int rays) {
 void Reward(QPainter& p, int motif, int i, int seedBase) {
   Rng rng(Seed("reward", seedBase, i));
   const QColor party[] = {Rgb(0xff4a5a), Rgb(0xffd23a), Rgb(0x4ad8ff), Rgb(0x7aff6a), Rgb(0xff8af0), Rgb(0xffffff), Rgb(0xff9a2a)};
-  double hue = std::fmod(i * 47.0 + seedBase * 31.0, 360.0);
+  // Festive background hues only: purples, blues, teals, magentas, reds and greens.
+  const double festive[9] = {272, 222, 184, 318, 352, 246, 150, 292, 200};
+  double hue = festive[(i + seedBase * 2) % 9] + std::fmod(i * 7.0, 14.0);
   QColor bg;
   switch (motif) {
     case Fireworks: case SpaceParty: bg = Hsv(230 + std::fmod(hue, 50), 0.7, 0.16); break;

@@ -1,6 +1,7 @@
 // lt-art-content: draws the content pictures of the image banks into an asset folder.
 //
 //   lt-art-content <assets-dir> [bank-or-window ...]   write the pictures (all, or only those named)
+//   lt-art-content --check <assets-dir>   read every picture back and check its size
 //   lt-art-content --sheet <assets-dir> <name> <out.png> [scale [count]]   contact sheet of one
 //       bank or window, or of one control with <bank>:<control> (scale 2 unless given; only the first count pictures when given)
 //
@@ -135,6 +136,28 @@ int Generate(const QString& root, const std::set<std::string>& only) {
   return failures ? 1 : 0;
 }
 
+// Reads back every picture this program owns from an asset folder and checks its size.
+int Check(const QString& root) {
+  int bad = 0, read = 0;
+  auto one = [&](const std::string& folder, const std::string& file, int w, int h) {
+    QString path = root + "/" + QString::fromStdString(folder) + "/" + QString::fromStdString(file);
+    QImageReader reader(path);
+    QSize size = reader.size();
+    if (size != QSize(w, h) || reader.read().isNull()) {
+      std::fprintf(stderr, "%s: missing, unreadable or of the wrong size\n", path.toLocal8Bit().constData());
+      ++bad;
+    }
+    ++read;
+  };
+  for (const lt::BankSpec& bank : lt::Catalogue())
+    for (const lt::PictureSpec& pic : bank.pictures)
+      if (OwnsBankPicture(bank, pic)) one(bank.name, pic.FileName(), pic.width, pic.height);
+  for (const lt::WindowPictureSpec& pic : lt::WindowPictures())
+    if (OwnsWindowPicture(pic)) one(pic.window, pic.FileName(), pic.width, pic.height);
+  std::printf("%d pictures read, %d bad\n", read, bad);
+  return bad ? 1 : 0;
+}
+
 // One sheet: every picture of the bank or window at twice its size, labelled, a row per
 // control (wrapped when long).
 int Sheet(const QString& root, const std::string& spec, const QString& out, int scale, int firstItems) {
@@ -210,8 +233,9 @@ int main(int argc, char** argv) {
   if (args.size() >= 5 && args[1] == "--sheet")
     return Sheet(args[2], args[3].toStdString(), args[4], args.size() > 5 ? args[5].toInt() : 2,
                  args.size() > 6 ? args[6].toInt() : 0);
+  if (args.size() == 3 && args[1] == "--check") return Check(args[2]);
   if (args.size() < 2) {
-    std::fprintf(stderr, "usage: lt-art-content <assets-dir> [bank ...] | --sheet <assets-dir> <name> <out.png>\n");
+    std::fprintf(stderr, "usage: lt-art-content <assets-dir> [bank ...] | --check <assets-dir> | --sheet <assets-dir> <name> <out.png> [scale [count]]\n");
     return 2;
   }
   std::set<std::string> only;
