@@ -40,6 +40,7 @@ void BafflingGame::Load(const std::function<void()>& show) {
   GetTheSavedGames();
   board.LoadMainGrid();
   if (show) show();
+  Env().pause->DoEvents();
   DrawTheme(709);
   board.ApplyBallTheme();
   Deal();

@@ -45,8 +45,8 @@ class BafflingGame : public BallGame {
   bool label10Visible = false;
   bool label11Visible = false;
 
-  // The load event, but for what only the window does: `show` shows the window and lets
-  // pending events run, between the layout of the cells and the first deal.
+  // The load event, but for what only the window does: `show` centres and shows the
+  // window, between the layout of the cells and the first deal.
   void Load(const std::function<void()>& show);
   void NewGame();
   // This window's side of the way back: the previews stop. The window hides itself.

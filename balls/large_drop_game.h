@@ -38,8 +38,8 @@ class LargeDropGame : public BallGame {
 
   // Every load starts from the controls' design state.
   void DesignState();
-  // The load event, but for what only the window does: `show` shows the window and lets
-  // pending events run.
+  // The load event, but for what only the window does: `show` centres and shows the
+  // window. It stops when the window unloads during its pauses.
   void Load(const std::function<void()>& show);
   void NewGame();
   void OpenThemePanel();

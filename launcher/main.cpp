@@ -5,6 +5,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "balls/ball_windows.h"
 #include "blocks/blocks_windows.h"
 #include "common/app.h"
 #include "common/audio.h"
@@ -43,8 +44,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<lt::Window> integrate = lt::MakeIntegrateWindow();
   std::unique_ptr<lt::Window> form1 = lt::MakeForm1Window();
   std::unique_ptr<lt::Window> memory = lt::MakeMemoryWindow();
-  std::unique_ptr<lt::Window> paopao2 = std::make_unique<lt::GameShellWindow>(lt::kPaopao2Shell);
-  std::unique_ptr<lt::Window> paopao = std::make_unique<lt::GameShellWindow>(lt::kPaopaoShell);
+  std::unique_ptr<lt::Window> paopao2 = lt::MakePaopao2Window();
+  std::unique_ptr<lt::Window> paopao = lt::MakePaopaoWindow();
 
   lt::WindowSet& w = lt::Windows();
   w.start = &start;
