@@ -24,6 +24,7 @@
 #include "common/catalogue.h"
 #include "tools/art-content/art.h"
 #include "tools/art-content/gif.h"
+#include "tools/art-content/jpeg.h"
 
 namespace {
 
@@ -64,26 +65,28 @@ bool Bmp24(const QString& path) {
   return h.size() == 30 && h[0] == 'B' && h[1] == 'M' && quint8(h[28]) == 24 && h[29] == 0;
 }
 
+// Mean difference per channel between what was drawn and what a decoder reads back.
+double ReadBackError(const QImage& img, const QString& path) {
+  QImage back(path);
+  if (back.size() != img.size()) return 1e9;
+  double err = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      QRgb a = img.pixel(x, y), b = back.pixel(x, y);
+      err += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    }
+  return err / (3.0 * img.width() * img.height());
+}
+
 bool Save(const QImage& img, lt::PicFormat format, const QString& path) {
   switch (format) {
-    case lt::PicFormat::Gif: {
-      if (!art::WriteGif(img, path)) return false;
-      QImage back(path);
-      if (back.size() != img.size()) return false;
-      // Every pixel must come back close to what was drawn (the palette has 256 colours).
-      double err = 0;
-      for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-          QRgb a = img.pixel(x, y), b = back.pixel(x, y);
-          err += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-        }
-      return err / (img.width() * img.height()) < 24.0;
-    }
+    case lt::PicFormat::Gif:  // 256 colours at most
+      return art::WriteGif(img, path) && ReadBackError(img, path) < 8.0;
     case lt::PicFormat::Bmp:
       return img.convertToFormat(QImage::Format_RGB888).save(path, "BMP") && Bmp24(path);
     case lt::PicFormat::Jpeg:
     case lt::PicFormat::Cursor:
-      return img.convertToFormat(QImage::Format_RGB32).save(path, "JPEG", 92);
+      return art::WriteJpeg(img, path, 92) && ReadBackError(img, path) < 6.0;
   }
   return false;
 }
