@@ -25,6 +25,11 @@ struct BoardGeometry {
 };
 
 inline constexpr int kColumns = 25;
+
+// A cell's number, (col - 1) + (row - 1) * 25; and what a cell holds: 1..3 a ball of that
+// kind, 0 no ball.
+using CellIndex = std::int16_t;
+using BallKind = std::int16_t;
 inline constexpr BoardGeometry kPaopaoBoard{17, 345, 345, 410, 5510};
 inline constexpr BoardGeometry kPaopao2Board{9, 1035, 1440, 410, 9060};
 
@@ -36,7 +41,7 @@ enum Direction { Up = 0, Right = 1, Down = 2, Left = 3 };
 // One column of a GroupList: the cell, its search state (1 found, 2 expanded) and an
 // unused third entry.
 struct GroupEntry {
-  std::int16_t cell;
+  CellIndex cell;
   std::int16_t state;
   std::int16_t unused = 0;
   bool operator==(const GroupEntry&) const = default;
@@ -82,12 +87,12 @@ class BallBoard {
   // mode leaves the cells. Then unLockCells. Every call is a new deal (Generation()).
   void SetMainGrid(std::int16_t iIn);
 
-  std::int16_t ColourOfBall(std::int16_t iBall) const;
-  NeighbourTable ColoursOfSurroundingBalls(std::int16_t iIn) const;
-  GroupList AllTouchingBalls(std::int16_t iIn) const;
+  BallKind ColourOfBall(CellIndex iBall) const;
+  NeighbourTable ColoursOfSurroundingBalls(CellIndex iIn) const;
+  GroupList AllTouchingBalls(CellIndex iIn) const;
   bool GameIsOver() const;
   static std::int16_t ScoreForBalls(std::int16_t iIn);
-  static std::int16_t GiveMeBallIndex(std::int16_t X, std::int16_t Y);
+  static CellIndex GiveMeBallIndex(std::int16_t X, std::int16_t Y);
 
   static bool IsItRow1(std::int16_t iIn) { return iIn >= 0 && iIn < kColumns; }
   bool IsItRow9(std::int16_t iIn) const {

@@ -32,7 +32,7 @@ const ThemeKindSpec& ThemeKindOf(int kind) { return kKinds[kind - 1]; }
 LargeDropGame::LargeDropGame() : BallGame(kPaopao2Board) {}
 
 void LargeDropGame::DesignState() {
-  Score = 0;
+  lblCurrentScore = 0;
   Label4 = QStringLiteral("0");
   Label3 = 0;
   Label7 = 5;
@@ -88,7 +88,7 @@ void LargeDropGame::NewGame() {
   Label3 = 0;
   Label4 = QStringLiteral("0");
   board.SetMainGrid(4);
-  Score = 0;
+  lblCurrentScore = 0;
   Notify(Shown::Counters);
 }
 
@@ -152,12 +152,12 @@ void LargeDropGame::CellClick(std::int16_t index) {
   if (board.IsEmpty(index)) return;
   BallSequence sequence = Begin();
   const bool goOn = RemoveGroup(index, sequence, 10, [this](std::int16_t points) {
-    Score = AddScore(Score, points);
+    lblCurrentScore = AddScore(lblCurrentScore, points);
     Notify(Shown::Counters);
   });
   if (!goOn) return;
   // The shown score follows the score at once, with no count-up.
-  Label4 = QString::number(Score);
+  Label4 = QString::number(lblCurrentScore);
   Notify(Shown::Counters);
   if (board.GameIsOver() && board.IsEnabled(0)) EndOfBoard(sequence);
 }
@@ -171,7 +171,7 @@ bool LargeDropGame::EndOfBoard(BallSequence& sequence) {
     for (LoopCounter = 0; LoopCounter < kFilledCells; ++LoopCounter) board.SetCellPicture(LoopCounter, lost);
   }
   if (board.IsEmpty(0)) {
-    Score = AddScore(Score, 500);
+    lblCurrentScore = AddScore(lblCurrentScore, 500);
     PlaySoundEffect(SoundWin);
     const ThemeKindSpec& spec = ThemeKindOf(ThemeKind);
     // Kind 2 (never drawn now) has no reward: its d is drawn as for kind 1 and shows nothing.
@@ -190,7 +190,7 @@ bool LargeDropGame::EndOfBoard(BallSequence& sequence) {
     board.SetMainGrid(4);
     sequence.Adopt();
   }
-  WriteFinishText(finish, Score);
+  WriteFinishText(finish, lblCurrentScore);
   Notify(Shown::Finish);
   Notify(Shown::Counters);
   return true;

@@ -23,7 +23,7 @@ class LargeDropGame : public BallGame {
   LargeDropGame();
 
   // lblCurrentScore: the score, over all boards of a game.
-  std::int16_t Score = 0;
+  std::int16_t lblCurrentScore = 0;
   QString Label4 = QStringLiteral("0");  // the score as shown
   double Label3 = 0;                     // boards cleared
   double Label7 = 5;                     // theme credits

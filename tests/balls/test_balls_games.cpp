@@ -220,10 +220,10 @@ class BallsGamesTest : public QObject {
     baffling->CellClick(0);
     QCOMPARE(baffling->BoardScore, std::int16_t(32767));
     QCOMPARE(baffling->TotalScore, 6.0);
-    drop->Score = 32700;
+    drop->lblCurrentScore = 32700;
     Draw(drop->board, {"", "AAAAAAAAAAAAAC", "BB"});
     drop->CellClick(25);  // 13 balls: 91 points
-    QCOMPARE(drop->Score, std::int16_t(32767));
+    QCOMPARE(drop->lblCurrentScore, std::int16_t(32767));
     QCOMPARE(drop->Label4, QStringLiteral("32767"));
   }
 
@@ -310,7 +310,7 @@ class BallsGamesTest : public QObject {
   // --- The end of a board in the Large Drop game -----------------------------------------
 
   void lostLargeDropBoard() {
-    drop->Score = 100;
+    drop->lblCurrentScore = 100;
     Draw(drop->board, {"", "", "", "", "", "", "", "", "ABABCA"});  // row 9 is out of sight
     drop->board.SetCellPicture(220, drop->board.picGreen);
     drop->board.SetCellPicture(50, drop->board.picGreen);
@@ -319,14 +319,14 @@ class BallsGamesTest : public QObject {
     for (int i = 0; i <= 216; ++i) QCOMPARE(drop->board.picBall(i).picture, lost);
     QCOMPARE(drop->board.picBall(220).picture, drop->board.picGreen);
     QVERIFY(AllEnabled(drop->board, false));
-    QCOMPARE(drop->Score, std::int16_t(100));
+    QCOMPARE(drop->lblCurrentScore, std::int16_t(100));
     QVERIFY(drop->finish.picFinish);
     QCOMPARE(env->sound.played, std::vector<std::int32_t>{SoundBomb});
     // New game goes on from there.
     drop->Label7 = 2;
     drop->NewGame();
     QVERIFY(AllEnabled(drop->board, true));
-    QCOMPARE(drop->Score, std::int16_t(0));
+    QCOMPARE(drop->lblCurrentScore, std::int16_t(0));
     QCOMPARE(drop->Label4, QStringLiteral("0"));
     QCOMPARE(drop->Label3, 0.0);
     QCOMPARE(drop->Label7, 5.0);
@@ -350,7 +350,7 @@ class BallsGamesTest : public QObject {
     QFETCH(double, draw);
     QFETCH(int, d);
     drop->ThemeKind = kind;
-    drop->Score = 1000;
+    drop->lblCurrentScore = 1000;
     drop->Label4 = QStringLiteral("1000");
     drop->Label7 = 5;
     Draw(drop->board, {"AA"});
@@ -363,7 +363,7 @@ class BallsGamesTest : public QObject {
     QCOMPARE(atSleep.size(), std::size_t(225));
     for (int i = 0; i <= 216; ++i) QCOMPARE(atSleep[static_cast<std::size_t>(i)], reward);
     QCOMPARE(env->pause.slept[3000], 1);
-    QCOMPARE(drop->Score, std::int16_t(1503));
+    QCOMPARE(drop->lblCurrentScore, std::int16_t(1503));
     QCOMPARE(drop->Label4, QStringLiteral("1003"));  // lags by 500 until the next click on a ball
     QCOMPARE(drop->Label3, 1.0);
     QCOMPARE(drop->Label7, 6.0);
@@ -388,7 +388,7 @@ class BallsGamesTest : public QObject {
   void themeButtons() {
     QFETCH(int, kind);
     drop->Label7 = 1;
-    drop->Score = 42;
+    drop->lblCurrentScore = 42;
     drop->Label4 = QStringLiteral("42");
     drop->Label3 = 2;
     drop->board.LockCells();  // as after a lost board
@@ -406,7 +406,7 @@ class BallsGamesTest : public QObject {
     QCOMPARE(three.size(), std::size_t(3));
     for (const lt::Picture& p : three) QVERIFY(allowed.count(p));
     QVERIFY(AllEnabled(drop->board, true));
-    QCOMPARE(drop->Score, std::int16_t(42));
+    QCOMPARE(drop->lblCurrentScore, std::int16_t(42));
     QCOMPARE(drop->Label4, QStringLiteral("42"));
     QCOMPARE(drop->Label3, 2.0);
     QVERIFY(drop->themePanelVisible);
@@ -437,7 +437,7 @@ class BallsGamesTest : public QObject {
     QCOMPARE(game.Label7, 5.0);
     QCOMPARE(game.Label3, 0.0);
     QCOMPARE(game.Label4, QStringLiteral("0"));
-    QCOMPARE(game.Score, std::int16_t(0));
+    QCOMPARE(game.lblCurrentScore, std::int16_t(0));
     QCOMPARE(game.board.Generation(), std::uint64_t(11));  // the layout and ten deals
     QCOMPARE(env->pause.events, 1 + 10 + 10);
     QVERIFY(AllEnabled(game.board, true));

@@ -1,0 +1,188 @@
+// The two ball windows, headless: layout, clicks on cells through the board container, the
+// overlays in front of the board, the counters in captions, Back that only hides, exit that
+// unloads (also in the middle of the intro deals), the tile panel and the theme panel.
+#include <QApplication>
+#include <QTest>
+
+#include "ball_fakes.h"
+#include "balls/paopao2_window.h"
+#include "balls/paopao_window.h"
+#include "common/twips.h"
+
+using namespace lt::balls;
+using balltest::Draw;
+
+namespace {
+
+void Click(QWidget* w, QPoint at = {}) {
+  QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at.isNull() ? w->rect().center() : at);
+}
+
+// The cell's centre in the coordinates of the window's view.
+QPoint CellCentre(BoardView* board, int index) {
+  return board->mapTo(board->window(), board->CellRect(index).center());
+}
+
+}  // namespace
+
+class BallsWindowsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<balltest::FakeServices> env;
+
+ private slots:
+  void init() {
+    balltest::ClearHiScores();
+    env = std::make_unique<balltest::FakeServices>();
+  }
+  void cleanup() { env.reset(); }
+
+  void bafflingLayoutAndAMove() {
+    PaopaoWindow w;
+    w.Show();
+    QVERIFY(w.IsVisible());
+    QCOMPARE(w.View()->size(), QSize(637, 536));
+    QVERIFY(w.Timer1->isActive());
+    QCOMPARE(w.Timer1->interval(), 150);
+    QCOMPARE(w.Label5->text(), QStringLiteral("10"));
+    // Every column and row of the board lies within the frame; cell 424 at its top right.
+    QWidget* frame = w.picMain->parentWidget();
+    QCOMPARE(w.picMain->CellRect(0).topLeft(), QPoint(28, 368));
+    for (int i : {0, 24, 400, 424}) {
+      const QPoint c = w.picMain->mapTo(frame, w.picMain->CellRect(i).center());
+      QVERIFY2(frame->rect().contains(c), qPrintable(QString::number(i)));
+    }
+    // A click on a cell is a move.
+    BafflingGame& game = w.Game();
+    Draw(game.board, {"BB", "AAC"});
+    QCOMPARE(w.View()->childAt(CellCentre(w.picMain, 1)), static_cast<QWidget*>(w.picMain));
+    Click(w.picMain, w.picMain->CellRect(1).center());
+    QCOMPARE(game.TotalScore, 3.0);
+    QCOMPARE(w.Label2->text(), QStringLiteral("3"));
+    QVERIFY(game.GameInProgress);
+    // The overlay shown by Image21 takes the clicks over the board.
+    Click(w.Image21);
+    QVERIFY(w.Picture29->isVisible());
+    QWidget* top = w.View()->childAt(CellCentre(w.picMain, 200));
+    QCOMPARE(top, static_cast<QWidget*>(w.Picture29));
+    Click(w.Image20);
+    QVERIFY(!w.Picture29->isVisible());
+    QCOMPARE(env->sound.played.back(), std::int32_t(lt::SoundBomb));
+  }
+
+  void backOnlyHides() {
+    PaopaoWindow w;
+    w.Show();
+    const quint64 serial = w.Serial();
+    std::vector<lt::Picture> cells;
+    for (int i = 0; i < w.Game().board.CellCount(); ++i) cells.push_back(w.Game().board.picBall(i).picture);
+    Click(w.Picture36);
+    QVERIFY(w.Picture35->isVisible());
+    Click(w.Picture8);
+    QVERIFY(!w.IsVisible());
+    QVERIFY(w.IsLoaded());
+    QVERIFY(!w.Timer1->isActive());
+    w.Show();
+    QCOMPARE(w.Serial(), serial);  // no second load
+    QVERIFY(w.Picture35->isVisible());
+    QVERIFY(!w.Timer1->isActive());
+    for (int i = 0; i < w.Game().board.CellCount(); ++i) QCOMPARE(w.Game().board.picBall(i).picture, cells[static_cast<std::size_t>(i)]);
+    Click(w.Picture7);  // New game starts the previews again and closes the panel
+    QVERIFY(w.Timer1->isActive());
+    QVERIFY(!w.Picture35->isVisible());
+  }
+
+  void tilePanelDeals() {
+    PaopaoWindow w;
+    w.Show();
+    w.Game().BB(4);
+    for (std::size_t j = 0; j < 3; ++j) QCOMPARE(w.previewImages[3][j]->GetPicture(), w.Game().previews[3][j]);
+    Click(w.Picture36);
+    Click(w.themeButtons[3]);
+    QVERIFY(!w.Picture35->isVisible());
+    QCOMPARE(w.Label5->text(), QStringLiteral("9"));
+    QCOMPARE(w.Game().board.picBlack, w.Game().previews[3][0]);
+    Click(w.Picture36);
+    Click(w.Picture9);
+    QCOMPARE(w.Label5->text(), QStringLiteral("8"));
+    Click(w.Picture36);
+    Click(w.Picture33);
+    QVERIFY(!w.Picture35->isVisible());
+  }
+
+  void inertLabelsTakeThePress() {
+    PaopaoWindow w;
+    w.Show();
+    QTest::mousePress(w.Label9, Qt::LeftButton);
+    QVERIFY(!w.Dragging);
+    QTest::mouseRelease(w.Label9, Qt::LeftButton);
+    QVERIFY(w.Label10->isVisible());
+    QVERIFY(!w.Label11->isVisible());
+    Click(w.Label10);
+    QVERIFY(w.Label11->isVisible());
+  }
+
+  void largeDropLayoutAndPanel() {
+    Paopao2Window w;
+    w.Show();
+    QCOMPARE(w.View()->size(), QSize(1003, 693));
+    QCOMPARE(w.Label7->text(), QStringLiteral("5"));
+    QCOMPARE(w.Label8->text(), QStringLiteral("5"));
+    QCOMPARE(w.Label3->text(), QStringLiteral("0"));
+    QCOMPARE(w.Label4->text(), QStringLiteral("0"));
+    QVERIFY(w.Timer1->isActive());
+    // Columns 1 to 14 and rows 1 to 6 are seen whole, column 16 and row 8 not at all.
+    const QRect frame = w.Picture6->rect();
+    auto inFrame = [&](int cell) {
+      const QRect r = w.picMain->CellRect(cell);
+      return QRect(w.picMain->mapTo(w.Picture6, r.topLeft()), r.size());
+    };
+    QVERIFY(frame.contains(inFrame(0)));
+    QVERIFY(frame.contains(inFrame(13 + 5 * 25)));
+    QVERIFY(frame.intersects(inFrame(14)) && !frame.contains(inFrame(14)));
+    QVERIFY(!frame.intersects(inFrame(15)));
+    QVERIFY(!frame.intersects(inFrame(7 * 25)));
+    // The theme panel and a theme button.
+    Click(w.Picture8);
+    QVERIFY(w.Picture9->isVisible());
+    Click(w.themeButtons[2]);
+    QCOMPARE(w.Game().ThemeKind, 4);
+    QCOMPARE(w.Label7->text(), QStringLiteral("4"));
+    QCOMPARE(w.Label8->text(), QStringLiteral("4"));
+    QVERIFY(w.Picture9->isVisible());
+    Click(w.Picture14);
+    QVERIFY(!w.Picture9->isVisible());
+    // A move through the board container.
+    Draw(w.Game().board, {"C", "AAB"});
+    Click(w.picMain, w.picMain->CellRect(0).center());
+    QCOMPARE(w.Label4->text(), QStringLiteral("3"));
+  }
+
+  void exitUnloadsAndTheNextOpeningStartsAfresh() {
+    Paopao2Window w;
+    w.Show();
+    Click(w.Picture8);
+    Click(w.themeButtons[0]);
+    QCOMPARE(w.Game().Label7, 4.0);
+    Click(w.Picture7);
+    QVERIFY(!w.IsLoaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w.Show();
+    QCOMPARE(w.Label7->text(), QStringLiteral("5"));
+    QVERIFY(!w.Picture9->isVisible());
+    QCOMPARE(w.Game().lblCurrentScore, std::int16_t(0));
+  }
+
+  void exitDuringTheIntroDeals() {
+    Paopao2Window w;
+    env->pause.atPass = 4;
+    env->pause.handler = [&] { Click(w.Picture7); };
+    w.Show();
+    QVERIFY(!w.IsLoaded());
+    QCOMPARE(env->pause.events, 4);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+
+QTEST_MAIN(BallsWindowsTest)
+#include "test_balls_windows.moc"
