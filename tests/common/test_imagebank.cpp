@@ -1,0 +1,122 @@
+// The image banks against the embedded files: every picture of the catalogue and of the
+// windows is there at its size and in its format, a bank decodes once and hands out the same
+// objects, and no two slots of a bank share their pixels unless they are meant to.
+#include <QCryptographicHash>
+#include <QImageReader>
+#include <QTest>
+
+#include "common/catalogue.h"
+#include "common/imagebank.h"
+
+using namespace lt;
+
+namespace {
+
+QByteArray ExpectedFormat(PicFormat f) {
+  switch (f) {
+    case PicFormat::Jpeg: return "jpeg";
+    case PicFormat::Gif: return "gif";
+    case PicFormat::Bmp: return "bmp";
+    case PicFormat::Cursor: return "png";
+  }
+  return {};
+}
+
+QByteArray PixelHash(const QPixmap& p) {
+  const QImage image = p.toImage().convertToFormat(QImage::Format_ARGB32);
+  return QCryptographicHash::hash(
+      QByteArrayView(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()),
+      QCryptographicHash::Sha1);
+}
+
+}  // namespace
+
+class ImageBankTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void catalogueHasThirtyBanks() {
+    QCOMPARE(int(Catalogue().size()), 30);
+    int tileSetBanks = 0;
+    for (const BankSpec& bank : Catalogue()) tileSetBanks += bank.tileSetShape;
+    QCOMPARE(tileSetBanks, 19);
+    const BankSpec* picform1 = FindBank("PICform1");
+    QCOMPARE(picform1->Find("Image4", 5)->width, 19);
+    QCOMPARE(picform1->Find("Image17", 1)->format, PicFormat::Bmp);
+    int gifs = 0;
+    for (const PictureSpec& p : picform1->pictures) gifs += p.format == PicFormat::Gif;
+    QCOMPARE(gifs, 24);
+  }
+
+  void everyBankPictureIsThereInItsSizeAndFormat() {
+    QStringList problems;
+    for (const BankSpec& bank : Catalogue()) {
+      for (const PictureSpec& p : bank.pictures) {
+        const QString path = banks::ResourcePath(bank.name, p);
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        if (!reader.canRead()) {
+          problems << path + " missing";
+          continue;
+        }
+        if (reader.format() != ExpectedFormat(p.format)) problems << path + " is " + reader.format();
+        if (reader.size() != QSize(p.width, p.height))
+          problems << QStringLiteral("%1 is %2 x %3").arg(path).arg(reader.size().width()).arg(reader.size().height());
+      }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 20).join('\n')));
+  }
+
+  void everyWindowPictureIsThere() {
+    QStringList problems;
+    for (const WindowPictureSpec& p : WindowPictures()) {
+      const Picture picture = WindowPicture(p.window, p.name);
+      if (!picture || picture->isNull()) problems << QString::fromStdString(p.window + "/" + p.name) + " missing";
+      else if (picture->size() != QSize(p.width, p.height))
+        problems << QString::fromStdString(p.window + "/" + p.name) + " has the wrong size";
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+  }
+
+  void aBankDecodesOnceAndSharesItsPictures() {
+    QVERIFY(!banks::IsLoaded("bjgspic"));
+    const int before = banks::DecodedCount();
+    const Picture first = banks::Get("bjgspic", "Image2", 3);
+    QVERIFY(banks::IsLoaded("bjgspic"));
+    QCOMPARE(banks::DecodedCount() - before, 126);  // all of the bank at its first use
+    QVERIFY(first && !first->isNull());
+    QCOMPARE(banks::Get("bjgspic", "Image2", 3).get(), first.get());
+    QCOMPARE(banks::DecodedCount() - before, 126);  // later takes decode nothing
+    QVERIFY(banks::Get("bjgspic", "Image2", 4).get() != first.get());
+    QVERIFY(!banks::Get("bjgspic", "Image19", 1));
+    QVERIFY(!banks::Get("NoSuchBank", "Image1", 1));
+  }
+
+  // Two slots with equal pixels are still two pictures: identity is the object.
+  void equalPixelsAreStillDistinctPictures() {
+    const Picture a = banks::Get("paopic", "Picture32", 0);
+    const Picture b = banks::Get("paopic", "Picture32", 1);
+    QVERIFY(a.get() != b.get());
+    QCOMPARE(PixelHash(*a), PixelHash(*b));
+  }
+
+  void noTwoSlotsOfABankLookAlike() {
+    QStringList problems;
+    for (const BankSpec& bank : Catalogue()) {
+      QHash<QByteArray, QString> seen;
+      for (const PictureSpec& p : bank.pictures) {
+        const Picture picture = banks::Get(bank.name, p.control, p.index);
+        if (!picture || picture->isNull()) continue;  // reported by the presence test
+        const QString slot = QString::fromStdString(p.FileName());
+        if (bank.name == "paopic" && p.control == "Picture32" && p.index == 0) continue;
+        const QByteArray hash = PixelHash(*picture);
+        if (seen.contains(hash)) problems << QString::fromStdString(bank.name) + ": " + slot + " = " + seen[hash];
+        seen.insert(hash, slot);
+      }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 20).join('\n')));
+  }
+};
+
+QTEST_MAIN(ImageBankTest)
+#include "test_imagebank.moc"
