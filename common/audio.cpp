@@ -1,23 +1,176 @@
 #include "common/audio.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 namespace lt::audio {
 
 namespace {
-class Silent final : public SoundService {
+
+// The one mixer channel the effects play on: starting an effect there halts the one before.
+constexpr int kEffectChannel = 0;
+// The music volume, out of MIX_MAX_VOLUME (128).
+constexpr int kMusicVolume = 48;
+
+// The General MIDI soundfont of the timgm6mb-soundfont package, with the system's default
+// General MIDI soundfont as a stand-in.
+constexpr const char* kSoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2",
+                                       "/usr/share/sounds/sf2/default-GM.sf2"};
+
+bool g_open = false;
+Mix_Music* g_music = nullptr;
+
+class SdlEffectDevice final : public EffectDevice {
  public:
-  void Play(std::int32_t) override {}
+  bool Ready() override { return g_open; }
+  Sample Load(const QString& path) override {
+    return g_open ? Mix_LoadWAV(QFile::encodeName(path).constData()) : nullptr;
+  }
+  void Free(Sample sample) override { Mix_FreeChunk(static_cast<Mix_Chunk*>(sample)); }
+  void Play(Sample sample) override {
+    if (g_open) Mix_PlayChannel(kEffectChannel, static_cast<Mix_Chunk*>(sample), 0);
+  }
+  void Halt() override {
+    if (g_open) Mix_HaltChannel(kEffectChannel);
+  }
 };
+
+EffectPlayer& Player() {
+  static EffectPlayer player(MixerEffectDevice(), SoundFolder());
+  return player;
+}
+
+void StopMusic() {
+  if (!g_music) return;
+  Mix_HaltMusic();
+  Mix_FreeMusic(g_music);
+  g_music = nullptr;
+}
+
 }  // namespace
 
-bool Open() { return false; }
-SoundService& Effects() {
-  static Silent silent;
-  return silent;
+EffectDevice& MixerEffectDevice() {
+  static SdlEffectDevice device;
+  return device;
 }
-bool PlayMusic(const QString&) { return false; }
-void CloseAll() {}
-QString SoundFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/sound/"); }
+
+QString EffectFileName(std::int32_t effect) {
+  switch (effect) {
+    case SoundApple: return QStringLiteral("apple.wav");
+    case SoundWin: return QStringLiteral("win.wav");
+    case SoundBomb: return QStringLiteral("bomb.wav");
+    case SoundGameOver: return QStringLiteral("gameover.wav");
+    case SoundNewGame: return QStringLiteral("newgame.wav");
+    default: return {};
+  }
+}
+
+EffectPlayer::EffectPlayer(EffectDevice& device, QString folder)
+    : device_(device), folder_(std::move(folder)) {}
+
+EffectPlayer::~EffectPlayer() { Clear(); }
+
+void EffectPlayer::Drop(Cached& entry) {
+  if (entry.sample) {
+    // The channel may still be playing this sample: stop it before the memory goes.
+    if (entry.sample == lastPlayed_) {
+      device_.Halt();
+      lastPlayed_ = nullptr;
+    }
+    device_.Free(entry.sample);
+  }
+  entry = Cached{};
+}
+
+void EffectPlayer::Play(std::int32_t effect) {
+  const QString name = EffectFileName(effect);
+  // Any other number names only the folder, which is not a file: nothing plays.
+  if (name.isEmpty() || !device_.Ready()) return;
+  Cached& entry = cache_[static_cast<std::size_t>(effect)];
+  const QFileInfo file(folder_ + name);
+  if (!file.exists() || !file.isFile()) {
+    Drop(entry);
+    return;
+  }
+  const qint64 size = file.size();
+  const QDateTime modified = file.lastModified();
+  if (!entry.present || entry.size != size || entry.modified != modified) {
+    Drop(entry);
+    entry.present = true;
+    entry.size = size;
+    entry.modified = modified;
+    entry.sample = device_.Load(file.filePath());
+  }
+  if (!entry.sample) return;  // unreadable or not a WAV file: silence
+  device_.Play(entry.sample);
+  lastPlayed_ = entry.sample;
+}
+
+void EffectPlayer::Clear() {
+  device_.Halt();
+  lastPlayed_ = nullptr;
+  for (Cached& entry : cache_) Drop(entry);
+}
+
+bool Open() {
+  if (g_open) return true;
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  for (const char* font : kSoundFonts) {
+    if (QFileInfo(QString::fromLatin1(font)).isFile()) {
+      Mix_SetSoundFonts(font);
+      break;
+    }
+  }
+  Mix_Init(MIX_INIT_MID);  // MIDI may be missing: then the music is silent, the rest works
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  // The soundfont's voices are loud at the mixer's full music volume (a synthesiser gain of
+  // 1.2): play the music at a synthesiser gain of about 0.45, under the effects.
+  Mix_VolumeMusic(kMusicVolume);
+  g_open = true;
+  return true;
+}
+
+SoundService& Effects() { return Player(); }
+
+bool PlayMusic(const QString& path) {
+  if (!g_open) return false;
+  Mix_Music* next = nullptr;
+  if (QFileInfo(path).isFile()) next = Mix_LoadMUS(QFile::encodeName(path).constData());
+  if (!next) {
+    StopMusic();
+    return false;
+  }
+  // Starting the new track halts the old one; only then is the old one freed.
+  if (Mix_PlayMusic(next, 0) != 0) {
+    Mix_FreeMusic(next);
+    StopMusic();
+    return false;
+  }
+  if (g_music) Mix_FreeMusic(g_music);
+  g_music = next;
+  return true;
+}
+
+void CloseAll() {
+  if (!g_open) return;
+  Player().Clear();
+  StopMusic();
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  g_open = false;
+}
+
+QString SoundFolder() {
+  return QCoreApplication::applicationDirPath() + QStringLiteral("/sound/");
+}
 
 }  // namespace lt::audio

@@ -1,0 +1,118 @@
+// The audio back end on a real SDL2_mixer device (SDL's dummy driver, no sound card): the
+// effects share one channel, a new track replaces the one playing, a missing track stops the
+// old one without holding up the jukebox, and everything is silent once the device is closed.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <SDL_mixer.h>
+
+#include "common/audio.h"
+#include "launcher/jukebox.h"
+
+using namespace lt;
+
+class AudioDeviceTest : public QObject {
+  Q_OBJECT
+
+  const QString sound = QStringLiteral(LT_SOURCE_DIR "/sound/");
+
+ private slots:
+  void initTestCase() {
+    QVERIFY2(audio::Open(), "SDL_AUDIODRIVER=dummy should give a device");
+    QVERIFY(audio::Open());  // a second call keeps the open device
+  }
+  void cleanup() {
+    if (!Mix_QuerySpec(nullptr, nullptr, nullptr)) return;  // closed by the last case
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+  }
+
+  void soundFolderIsBesideTheProgram() {
+    QCOMPARE(audio::SoundFolder(), QCoreApplication::applicationDirPath() + "/sound/");
+  }
+
+  // Every effect starts on the same channel, so a second one cuts off the first.
+  void effectsShareOneChannel() {
+    audio::EffectPlayer player(audio::MixerEffectDevice(), sound);
+    player.Play(SoundWin);
+    QCOMPARE(Mix_Playing(-1), 1);
+    player.Play(SoundGameOver);
+    player.Play(SoundNewGame);
+    QCOMPARE(Mix_Playing(-1), 1);
+    // A number outside 0..4 leaves the playing effect alone.
+    player.Play(5);
+    QCOMPARE(Mix_Playing(-1), 1);
+  }
+
+  // A file that is not a WAV decodes to nothing: silent, and the effect playing goes on.
+  void brokenFileIsSilent() {
+    QTemporaryDir dir;
+    QFile f(dir.path() + "/bomb.wav");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("not a wave file at all");
+    f.close();
+    QVERIFY(QFile::copy(sound + "win.wav", dir.path() + "/win.wav"));
+    audio::EffectPlayer player(audio::MixerEffectDevice(), dir.path() + "/");
+    player.Play(SoundBomb);
+    QCOMPARE(Mix_Playing(-1), 0);
+    player.Play(SoundWin);
+    player.Play(SoundBomb);
+    QCOMPARE(Mix_Playing(-1), 1);
+  }
+
+  // The program's own service looks beside the test executable, where there is no sound
+  // folder: silence.
+  void programServiceWithoutFolderIsSilent() {
+    QVERIFY(!QFileInfo::exists(audio::SoundFolder() + "bomb.wav"));
+    audio::Effects().Play(SoundBomb);
+    QCOMPARE(Mix_Playing(-1), 0);
+  }
+
+  void musicReplacesTheTrackPlaying() {
+    QVERIFY(audio::PlayMusic(sound + "101.mid"));
+    QVERIFY(Mix_PlayingMusic());
+    QVERIFY(audio::PlayMusic(sound + "105.mid"));
+    QVERIFY(Mix_PlayingMusic());
+    // A missing file stops the old track.
+    QVERIFY(!audio::PlayMusic(sound + "100.mid"));
+    QVERIFY(!Mix_PlayingMusic());
+    // So does a file that is no MIDI file.
+    QVERIFY(audio::PlayMusic(sound + "102.mid"));
+    QVERIFY(!audio::PlayMusic(sound));  // the folder itself
+    QVERIFY(!Mix_PlayingMusic());
+  }
+
+  // A playlist with track 102 missing: its slot is silent, and 103 still starts on time.
+  void jukeboxGoesOnPastAMissingTrack() {
+    QTemporaryDir dir;
+    for (const char* f : {"101.mid", "103.mid"})
+      QVERIFY(QFile::copy(sound + f, dir.path() + "/" + f));
+    AudioMusicOutput out;
+    Jukebox box(out, dir.path() + "/");
+    box.Start();
+    QVERIFY(Mix_PlayingMusic());
+    for (int i = 0; i < 68; ++i) box.Tick();
+    QCOMPARE(box.Label10(), QString("2"));
+    QVERIFY(!Mix_PlayingMusic());
+    for (int i = 0; i < 200; ++i) box.Tick();
+    QCOMPARE(box.Label10(), QString("3"));
+    QVERIFY(Mix_PlayingMusic());
+  }
+
+  // Last: after CloseAll nothing plays and nothing fails; Open works again.
+  void closedDeviceIsSilent() {
+    QVERIFY(audio::PlayMusic(sound + "101.mid"));
+    audio::CloseAll();
+    audio::CloseAll();
+    QVERIFY(!audio::PlayMusic(sound + "101.mid"));
+    audio::EffectPlayer player(audio::MixerEffectDevice(), sound);
+    player.Play(SoundApple);  // no device: nothing is decoded or played
+    QVERIFY(audio::Open());
+    player.Play(SoundApple);
+    QCOMPARE(Mix_Playing(-1), 1);
+    audio::CloseAll();
+  }
+};
+
+QTEST_GUILESS_MAIN(AudioDeviceTest)
+#include "test_audio_device.moc"
