@@ -29,12 +29,13 @@ void BallBoard::ApplyBallTheme() {
 }
 
 void BallBoard::LoadMainGrid() {
-  // Element 0 belongs to the design; it starts like the others, with no picture of its own.
+  // Every cell starts as the design's element 0: empty, until the first deal.
   picBall_.clear();
   picBall_.reserve(static_cast<std::size_t>(geometry_.rows * kColumns));
   for (int j = 0; j < geometry_.rows; ++j) {
     for (int k = 0; k < kColumns; ++k) {
       BallCell cell;
+      cell.picture = picBlank;
       cell.left = geometry_.left + k * geometry_.pitchX;
       cell.top = geometry_.top - j * geometry_.pitchY;
       picBall_.push_back(cell);
