@@ -2,6 +2,7 @@
 // overlays in front of the board, the counters in captions, Back that only hides, exit that
 // unloads (also in the middle of the intro deals), the tile panel and the theme panel.
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 #include "ball_fakes.h"
@@ -171,6 +172,25 @@ class BallsWindowsTest : public QObject {
     QCOMPARE(w.Label7->text(), QStringLiteral("5"));
     QVERIFY(!w.Picture9->isVisible());
     QCOMPARE(w.Game().lblCurrentScore, std::int16_t(0));
+  }
+
+  void exitDuringAMoveDestroysNothingInUse() {
+    Paopao2Window w;
+    w.Show();
+    Draw(w.Game().board, {"C", "B", "A", "A"});
+    // The exit is clicked while the first ball falls, and the pause lets the window's
+    // deferred deletion run before the move goes on.
+    env->pause.atPass = env->pause.events + 1;
+    env->pause.handler = [&] {
+      Click(w.Picture7);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QCoreApplication::processEvents();
+    };
+    QPointer<BoardView> board = w.picMain;
+    Click(w.picMain, w.picMain->CellRect(0).center());
+    QVERIFY(!w.IsLoaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(board.isNull());
   }
 
   void exitDuringTheIntroDeals() {
