@@ -11,7 +11,6 @@
 #include "common/audio.h"
 #include "common/fonts.h"
 #include "common/services.h"
-#include "launcher/game_shell.h"
 #include "launcher/help.h"
 #include "launcher/jukebox.h"
 #include "launcher/start.h"

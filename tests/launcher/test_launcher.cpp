@@ -7,7 +7,9 @@
 #include "common/app.h"
 #include "common/imagebank.h"
 #include "common/services.h"
-#include "launcher/game_shell.h"
+#include "balls/ball_windows.h"
+#include "blocks/blocks_windows.h"
+#include "memory/memory_window.h"
 #include "launcher/help.h"
 #include "launcher/start.h"
 
@@ -30,6 +32,18 @@ class RecordingMusic final : public MusicOutput {
   QStringList played;
   void Play(const QString& path) override { played << path; }
 };
+
+// Pauses that take no time and run nothing.
+class NoPause final : public Pause {
+ public:
+  void AnimationPause(int) override {}
+  void Sleep(int) override {}
+  void DoEvents() override {}
+};
+
+using Factory = std::unique_ptr<Window> (*)();
+const Factory kFactories[7] = {MakeBcvpWindow, MakeAnimalWindow, MakeIntegrateWindow, MakeForm1Window,
+                               MakeMemoryWindow, MakePaopao2Window, MakePaopaoWindow};
 
 // A game window that notes what the launcher looked like when it loaded.
 class ProbeGame final : public Window {
@@ -201,36 +215,48 @@ class LauncherTest : public QObject {
     QCOMPARE(exits, 1);
   }
 
-  // The shells of the game windows: their exit returns to the launcher, unloading the
-  // window or, for the Baffling game, only hiding it.
+  // The real game windows: each entry opens its window at its design size, and the
+  // window's exit brings the launcher back, unloading the window or, for the Baffling game,
+  // only hiding it. Twice, so the second visit rebuilds what the first unloaded.
   void gameWindowsReturnToTheLauncher_data() {
     QTest::addColumn<int>("entry");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("exitCentre");  // in window pixels
     QTest::addColumn<bool>("staysLoaded");
-    QTest::newRow("Lustran") << 0 << false;
-    QTest::newRow("Integrate") << 2 << false;
-    QTest::newRow("Rorer Udu") << 3 << false;
-    QTest::newRow("Cross") << 4 << false;
-    QTest::newRow("Large Drop") << 5 << false;
-    QTest::newRow("Super Baffling") << 6 << true;
+    QTest::newRow("Lustran") << 0 << QSize(437, 525) << QPoint(346, 368) << false;
+    QTest::newRow("Animal") << 1 << QSize(437, 526) << QPoint(346, 368) << false;
+    QTest::newRow("Integrate") << 2 << QSize(568, 528) << QPoint(414, 462) << false;
+    QTest::newRow("Rorer Udu") << 3 << QSize(737, 519) << QPoint(625, 426) << false;
+    QTest::newRow("Cross") << 4 << QSize(965, 578) << QPoint(272, 532) << false;
+    QTest::newRow("Large Drop") << 5 << QSize(1003, 693) << QPoint(156, 680) << false;
+    QTest::newRow("Super Baffling") << 6 << QSize(637, 536) << QPoint(299, 512) << true;
   }
   void gameWindowsReturnToTheLauncher() {
     QFETCH(int, entry);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, exitCentre);
     QFETCH(bool, staysLoaded);
-    const ShellDesign* designs[7] = {&kBcvpShell, &kAnimalShell, &kIntegrateShell, &kForm1Shell,
-                                     &kMemoryShell, &kPaopao2Shell, &kPaopaoShell};
-    auto shell = std::make_unique<GameShellWindow>(*designs[entry]);
+    NoPause pause;
+    Env().pause = &pause;
+    std::unique_ptr<Window> game = kFactories[entry]();
     Window** places[7] = {&Windows().BCVP, &Windows().animal, &Windows().integrate, &Windows().Form1,
-                         &Windows().fjfjkj, &Windows().PAOpao2, &Windows().paopao};
-    *places[entry] = shell.get();
+                          &Windows().fjfjkj, &Windows().PAOpao2, &Windows().paopao};
+    *places[entry] = game.get();
     for (int visit = 0; visit < 2; ++visit) {
       Click(start->MainButton());
       Click(start->Entry(entry));
-      QVERIFY(shell->IsVisible());
-      QCOMPARE(shell->View()->size(), QSize(qRound(designs[entry]->width / 15), qRound(designs[entry]->height / 15)));
-      Click(shell->ExitButton());
+      QVERIFY(game->IsVisible());
+      QVERIFY(!start->IsVisible());
+      QCOMPARE(game->View()->size(), size);
+      QWidget* exit = game->View()->childAt(exitCentre);
+      QVERIFY(qobject_cast<PictureButton*>(exit));
+      sound.played.clear();
+      QTest::mouseClick(exit, Qt::LeftButton, {}, exit->mapFrom(game->View(), exitCentre));
+      QCOMPARE(sound.played, std::vector<std::int32_t>{SoundBomb});
       QVERIFY(start->IsVisible());
-      QVERIFY(!shell->IsVisible());
-      QCOMPARE(shell->IsLoaded(), staysLoaded);
+      QVERIFY(!game->IsVisible());
+      QCOMPARE(game->IsLoaded(), staysLoaded);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     *places[entry] = nullptr;
   }
