@@ -118,6 +118,9 @@ void EffectPlayer::Clear() {
 bool Open() {
   if (g_open) return true;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The music is made for FluidSynth with the General MIDI soundfont; SDL2_mixer's own
+  // Timidity, which it tries first, would play it with whatever patches a system configures.
+  SDL_SetHint("SDL_MIXER_DISABLE_TIMIDITY", "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   for (const char* font : kSoundFonts) {
     if (QFileInfo(QString::fromLatin1(font)).isFile()) {

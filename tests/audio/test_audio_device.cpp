@@ -1,5 +1,5 @@
-// The audio back end on a real SDL2_mixer device (SDL's dummy driver, no sound card): the
-// effects share one channel, a new track replaces the one playing, a missing track stops the
+// The audio back end on a real SDL2_mixer device (SDL's dummy driver, no sound card), and
+// with no device at all: the effects share one channel, a new track replaces the one playing, a missing track stops the
 // old one without holding up the jukebox, and everything is silent once the device is closed.
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,6 +18,16 @@ class AudioDeviceTest : public QObject {
 
  private slots:
   void initTestCase() {
+    // With no device everything is silent, and nothing fails.
+    const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    QVERIFY(!audio::Open());
+    QVERIFY(!audio::PlayMusic(sound + "101.mid"));
+    audio::EffectPlayer player(audio::MixerEffectDevice(), sound);
+    for (int e = 0; e <= 4; ++e) player.Play(e);
+    audio::CloseAll();
+    qputenv("SDL_AUDIODRIVER", driver);
+
     QVERIFY2(audio::Open(), "SDL_AUDIODRIVER=dummy should give a device");
     QVERIFY(audio::Open());  // a second call keeps the open device
   }
