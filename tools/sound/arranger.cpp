@@ -383,8 +383,11 @@ class Arranger {
         int shapeOffset = shape[static_cast<std::size_t>(b % 4)];
         // The second half of a phrase pair answers the first: the same opening, a lower close.
         if (ph % 2 == 1 && b >= 2) shapeOffset -= 1;
-        const int target = DegreeToMidi(centreDeg + shapeOffset, sc);
-        const int anchor = NearestChordTone(target, chordAtBar, prev >= 0 && prev > target ? 1 : -1);
+        // The bar starts on a chord tone towards the phrase's outline, not far from the last
+        // note, so the line stays smooth.
+        const int outline = DegreeToMidi(centreDeg + shapeOffset, sc);
+        const int target = prev >= 0 ? prev + std::clamp(outline - prev, -5, 5) : outline;
+        const int anchor = NearestChordTone(target, chordAtBar, prev >= 0 && prev > target ? -1 : 1);
         const int anchorDeg = MidiToDegree(anchor, sc);
 
         // The notes of the bar.
