@@ -1,9 +1,7 @@
 #include "arranger.h"
 
 #include <cstdio>
-#include <functional>
 #include <stdexcept>
-#include <string_view>
 
 namespace music {
 
@@ -51,7 +49,7 @@ bool HasRole(const Section& s, char role) { return s.roles.find(role) != std::st
 
 class Arranger {
  public:
-  explicit Arranger(const Plan& plan) : p_(plan) {}
+  explicit Arranger(const Plan& plan) : p_(plan), human_(plan.seed * 7 + 3) {}
 
   Piece Run() {
     Lay();
@@ -82,14 +80,13 @@ class Arranger {
   std::map<char, int> partIndex_;  // role letter -> part
   int lastLead_ = -1;
   int lastBass_ = -1;
-  std::vector<int> lastVoicing_[3];  // comp, pad, ending
+  std::vector<int> lastComp_, lastPad_;  // the voicings last played, for voice leading
   int lastGuide_ = -1;
-  Rng human_{1};
+  Rng human_;  // small velocity variations
 
   // --- layout ----------------------------------------------------------------------------
 
   void Lay() {
-    human_ = Rng(p_.seed * 7 + 3);
     double t = 0;
     for (const Section& s : p_.sections) {
       Laid l{&s, t, 0, 0, {}, 0};
@@ -616,7 +613,7 @@ class Arranger {
           part->Add(at, len, root + 12, vel - 8);
           continue;
         }
-        for (int pitch : Voicing(c, p_.style.compLow, p_.style.compHigh, lastVoicing_[0]))
+        for (int pitch : Voicing(c, p_.style.compLow, p_.style.compHigh, lastComp_))
           part->Add(at, len * p_.comp.articulation, pitch, Vel(static_cast<int>(80 * h.vel), sec, 4));
       }
     }
@@ -626,7 +623,7 @@ class Arranger {
     Part* part = PartFor('P');
     if (!part) return;
     for (const Chord& c : sec.chords)
-      for (int pitch : Voicing(c, p_.style.padLow, p_.style.padHigh, lastVoicing_[1]))
+      for (int pitch : Voicing(c, p_.style.padLow, p_.style.padHigh, lastPad_))
         part->Add(c.start, c.len * 0.98, pitch, Vel(72, sec, 3));
   }
 
@@ -889,10 +886,10 @@ class Arranger {
     std::vector<int> none;
     if (HasRole(s, 'P'))
       if (Part* part = PartFor('P'))
-        for (int pitch : Voicing(c, p_.style.padLow, p_.style.padHigh, lastVoicing_[1])) part->Add(sec.start, len, pitch, Vel(76, sec));
+        for (int pitch : Voicing(c, p_.style.padLow, p_.style.padHigh, lastPad_)) part->Add(sec.start, len, pitch, Vel(76, sec));
     if (HasRole(s, 'C'))
       if (Part* part = PartFor('C'))
-        for (int pitch : Voicing(c, p_.style.compLow, p_.style.compHigh, lastVoicing_[0])) part->Add(sec.start, len, pitch, Vel(80, sec));
+        for (int pitch : Voicing(c, p_.style.compLow, p_.style.compHigh, lastComp_)) part->Add(sec.start, len, pitch, Vel(80, sec));
     if (HasRole(s, 'H') || HasRole(s, 'G'))
       if (Part* part = PartFor('H'))
         for (int pitch : Voicing(c, p_.style.harmLow, p_.style.harmHigh, none, 3)) part->Add(sec.start, len, pitch, Vel(70, sec));
