@@ -216,6 +216,11 @@ void TestBlocksWindows::playWithKeys() {
   QCOMPARE(g.PieceCol[2], 5);
   Fire(w.Timer1());
   QCOMPARE(g.PieceRow[2], 2);
+  if (name == "integrate") {
+    // The ring shows the tile the tick gave it, all 43 tiles alike.
+    for (int i = 0; i < BlocksGame::kRingTiles; ++i)
+      QVERIFY(w.Image5(i)->GetPicture() == banks::Get("Form2", "Image1", 1));
+  }
   QTest::keyClick(w.View(), Qt::Key_Left);
   QCOMPARE(g.PieceCol[2], 4);
   QCOMPARE(CellColour(w, 4, 2), TileColour(g.Image1[6]));
