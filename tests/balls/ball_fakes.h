@@ -11,6 +11,7 @@
 
 #include "balls/ball_board.h"
 #include "common/services.h"
+#include "tests/common/fakes.h"
 
 namespace balltest {
 
@@ -41,11 +42,7 @@ class FakePause final : public lt::Pause {
   }
 };
 
-class FakeClock final : public lt::Clock {
- public:
-  double now = 45296.25;  // 12:34:56.25
-  double SecondsSinceMidnight() override { return now; }
-};
+using FakeClock = lt::testing::FixedClock;
 
 class FakeRandom final : public lt::Random {
  public:
@@ -66,15 +63,11 @@ class FakeRandom final : public lt::Random {
   std::mt19937_64 engine_{2024};
 };
 
-class RecordingSound final : public lt::SoundService {
- public:
-  std::vector<std::int32_t> played;
-  void Play(std::int32_t effect) override { played.push_back(effect); }
-};
+using RecordingSound = lt::testing::RecordingSound;
 
 struct FakeServices {
   FakePause pause;
-  FakeClock clock;
+  FakeClock clock{45296.25};
   FakeRandom random;
   RecordingSound sound;
   lt::ScopedServices scope{lt::Services{&sound, &pause, &clock, &random}};

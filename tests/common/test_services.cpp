@@ -5,22 +5,14 @@
 
 #include "common/services.h"
 #include "common/settings.h"
+#include "tests/common/fakes.h"
 
 using namespace lt;
 
 namespace {
 
-class FixedClock final : public Clock {
- public:
-  double now = 1234.5;
-  double SecondsSinceMidnight() override { return now; }
-};
-
-class RecordingSound final : public SoundService {
- public:
-  std::vector<std::int32_t> played;
-  void Play(std::int32_t e) override { played.push_back(e); }
-};
+using testing::FixedClock;
+using testing::RecordingSound;
 
 }  // namespace
 
@@ -46,7 +38,7 @@ class ServicesTest : public QObject {
   // Reseeding from a clock that has not moved on must not restart the sequence: the theme
   // draws reseed three times within one instant and need three independent numbers.
   void reseedWithinOneInstantDoesNotRestart() {
-    FixedClock clock;
+    FixedClock clock(1234.5);
     Services s = Env();
     s.clock = &clock;
     ScopedServices scoped(s);

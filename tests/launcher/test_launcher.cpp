@@ -12,20 +12,13 @@
 #include "memory/memory_window.h"
 #include "launcher/help.h"
 #include "launcher/start.h"
+#include "tests/common/fakes.h"
 
 using namespace lt;
 
 namespace {
 
-class RecordingSound final : public SoundService {
- public:
-  std::vector<std::int32_t> played;
-  std::function<void()> onPlay;
-  void Play(std::int32_t e) override {
-    played.push_back(e);
-    if (onPlay) onPlay();
-  }
-};
+using testing::RecordingSound;
 
 class RecordingMusic final : public MusicOutput {
  public:

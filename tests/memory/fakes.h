@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/services.h"
+#include "tests/common/fakes.h"
 
 namespace memtest {
 
@@ -56,11 +57,7 @@ class FakePause final : public lt::Pause {
   int passes_ = 0;
 };
 
-class FakeClock final : public lt::Clock {
- public:
-  double now = 43200.5;
-  double SecondsSinceMidnight() override { return now; }
-};
+using FakeClock = lt::testing::FixedClock;
 
 // A seeded generator; with a script it hands out the scripted numbers first.
 class FakeRandom final : public lt::Random {
@@ -78,16 +75,12 @@ class FakeRandom final : public lt::Random {
   std::size_t next_ = 0;
 };
 
-class RecordingSound final : public lt::SoundService {
- public:
-  std::vector<std::int32_t> played;
-  void Play(std::int32_t effect) override { played.push_back(effect); }
-};
+using RecordingSound = lt::testing::RecordingSound;
 
 // The fakes together, installed for the lifetime of the object.
 struct FakeServices {
   FakePause pause;
-  FakeClock clock;
+  FakeClock clock{43200.5};
   FakeRandom random;
   RecordingSound sound;
   lt::ScopedServices scope{lt::Services{&sound, &pause, &clock, &random}};
