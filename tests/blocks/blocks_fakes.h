@@ -8,6 +8,7 @@
 
 #include "blocks/blocks_game.h"
 #include "common/services.h"
+#include "tests/common/fakes.h"
 
 namespace blockstest {
 
@@ -49,21 +50,13 @@ class HookPause final : public lt::Pause {
   bool inHook_ = false;
 };
 
-class FixedClock final : public lt::Clock {
- public:
-  double SecondsSinceMidnight() override { return 1000.25; }
-};
-
-class RecordingSound final : public lt::SoundService {
- public:
-  std::vector<std::int32_t> played;
-  void Play(std::int32_t effect) override { played.push_back(effect); }
-};
+using FixedClock = lt::testing::FixedClock;
+using RecordingSound = lt::testing::RecordingSound;
 
 struct Services {
   ScriptedRandom random;
   HookPause pause;
-  FixedClock clock;
+  FixedClock clock{1000.25};
   RecordingSound sound;
   lt::ScopedServices scope{lt::Services{&sound, &pause, &clock, &random}};
 };
