@@ -482,6 +482,8 @@ void BlocksGame::ClickImage3() {
   PlaySoundEffect(SoundBomb);
   if (design_.newGameButtonSetsPeriod) SetTimerInterval(800);
   NewGame();
+  // So the first tick of the game comes a whole 800 ms after the click.
+  if (design_.newGameButtonSetsPeriod && host_) host_->TimerRestarted();
   if (design_.newGameButtonLocks) SetButtons(false, std::nullopt, std::nullopt, std::nullopt);
 }
 

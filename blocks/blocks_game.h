@@ -79,6 +79,9 @@ class BlocksHost {
   virtual void FillBlack(double x, double y, double w, double h) = 0;
   // The state of a control changed; the host shows it.
   virtual void TimerChanged() {}
+  // The timer's countdown starts again from now: the new-game button sets the interval,
+  // which restarts a running timer even when the value stays the same.
+  virtual void TimerRestarted() {}
   virtual void ButtonsChanged() {}
   virtual void LabelsChanged() {}
   virtual void RingTileChanged(int index) { (void)index; }

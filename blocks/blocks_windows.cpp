@@ -220,6 +220,10 @@ void BlocksWindow::TimerChanged() {
   if (!game_.TimerEnabled && timer1_->isActive()) timer1_->stop();
 }
 
+void BlocksWindow::TimerRestarted() {
+  if (timer1_ && game_.TimerEnabled) timer1_->start();
+}
+
 void BlocksWindow::ButtonsChanged() {
   if (!image3_) return;
   image3_->setEnabled(game_.Image3Enabled);

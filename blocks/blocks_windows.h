@@ -89,6 +89,7 @@ class BlocksWindow final : public Window, private BlocksHost {
   void DrawTile(const Picture& tile, double x, double y) override;
   void FillBlack(double x, double y, double w, double h) override;
   void TimerChanged() override;
+  void TimerRestarted() override;
   void ButtonsChanged() override;
   void LabelsChanged() override;
   void RingTileChanged(int index) override;

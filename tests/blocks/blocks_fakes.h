@@ -77,6 +77,8 @@ class RecordingHost final : public lt::blocks::BlocksHost {
     drawn.push_back({nullptr, x, y, w, h});
   }
   void TimerChanged() override { ++timerChanges; }
+  int timerRestarts = 0;
+  void TimerRestarted() override { ++timerRestarts; }
   int BoxCount() const {
     int n = 0;
     for (const Drawn& d : drawn) n += d.tile == nullptr;

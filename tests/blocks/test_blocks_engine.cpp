@@ -104,6 +104,8 @@ class TestBlocksEngine : public QObject {
   void ringInterrupted();
   void states_data();
   void states();
+  void newGameButtonRestartsTheCountdown_data();
+  void newGameButtonRestartsTheCountdown();
   void stopKeepsOrResetsLevel_data();
   void stopKeepsOrResetsLevel();
   void lockTiming();
@@ -625,6 +627,32 @@ void TestBlocksEngine::states() {
     QVERIFY(f.game.PieceCol[2] > 0);
     QVERIFY(f.game.NextKind >= 1 && f.game.NextKind <= 7);
   }
+}
+
+// The new-game button of Integrate, Animal and Lustran sets the interval, so the first tick
+// comes a whole interval after the click, also when a game was running at that interval.
+void TestBlocksEngine::newGameButtonRestartsTheCountdown_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("events");
+  QTest::addColumn<int>("restarts");
+  QTest::newRow("Gem button") << "Form1" << "N" << 0;
+  for (const char* w : {"integrate", "animal", "BCVP"}) {
+    QTest::addRow("%s button", w) << w << "N" << 1;
+    QTest::addRow("%s button twice", w) << w << "NN" << 2;
+    QTest::addRow("%s Enter", w) << w << "E" << 0;
+  }
+}
+
+void TestBlocksEngine::newGameButtonRestartsTheCountdown() {
+  QFETCH(QString, window);
+  QFETCH(QString, events);
+  QFETCH(int, restarts);
+  Fixture f(*DesignNamed(window));
+  for (QChar e : events) {
+    if (e == 'N') f.game.ClickImage3();
+    else f.game.KeyDown(13);
+  }
+  QCOMPARE(f.host.timerRestarts, restarts);
 }
 
 void TestBlocksEngine::stopKeepsOrResetsLevel_data() {
