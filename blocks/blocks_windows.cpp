@@ -145,7 +145,7 @@ void BlocksWindow::Load() {
   if (layout_.centreAfterShow) CentreOnScreen(*this);
   const Picture cursor = WindowPicture("blocks", "Picture11");
   for (PictureButton* button : {image3_, image4_, image7_, image8_, image9_})
-    ButtonCursor(button, cursor, 5, 0);
+    ButtonCursor(button, cursor);
   game_.Label4 = game_.Label6 = game_.Label8 = QStringLiteral("0");
   LabelsChanged();
   // The view's first paint draws what the state holds: the last game's board, piece and

@@ -4,6 +4,22 @@
 #include <map>
 #include <string>
 
+namespace lt {
+
+namespace {
+
+// Decodes one embedded picture. A missing or broken file still yields a picture object of
+// its own (an empty one), so identities stay distinct.
+Picture Decode(const QString& path) {
+  QImageReader reader(path);
+  reader.setDecideFormatFromContent(true);
+  return std::make_shared<const QPixmap>(QPixmap::fromImage(reader.read()));
+}
+
+}  // namespace
+
+}  // namespace lt
+
 namespace lt::banks {
 
 namespace {
@@ -19,23 +35,16 @@ std::map<std::string, LoadedBank, std::less<>>& Loaded() {
 
 int decoded = 0;
 
-Picture Decode(const QString& path) {
-  QImageReader reader(path);
-  reader.setDecideFormatFromContent(true);
-  QImage image = reader.read();
-  ++decoded;
-  // A missing or broken file still yields a picture of its own, so identities stay distinct.
-  return std::make_shared<const QPixmap>(QPixmap::fromImage(image));
-}
-
 LoadedBank* LoadBank(std::string_view name) {
   auto& loaded = Loaded();
   if (auto it = loaded.find(name); it != loaded.end()) return &it->second;
   const BankSpec* spec = FindBank(name);
   if (!spec) return nullptr;
   LoadedBank bank;
-  for (const PictureSpec& p : spec->pictures)
+  for (const PictureSpec& p : spec->pictures) {
     bank.pictures[{p.control, p.index}] = Decode(ResourcePath(name, p));
+    ++decoded;
+  }
   return &loaded.emplace(std::string(name), std::move(bank)).first->second;
 }
 
@@ -73,9 +82,7 @@ Picture WindowPicture(std::string_view window, std::string_view name) {
   const QString path = QStringLiteral(":/assets/%1/%2")
                            .arg(QString::fromStdString(spec->window),
                                 QString::fromStdString(spec->FileName()));
-  QImageReader reader(path);
-  reader.setDecideFormatFromContent(true);
-  Picture picture = std::make_shared<const QPixmap>(QPixmap::fromImage(reader.read()));
+  Picture picture = Decode(path);
   cache.emplace(key, picture);
   return picture;
 }
