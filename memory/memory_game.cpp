@@ -25,7 +25,7 @@ void AnimationPause(int ms) { Env().pause->AnimationPause(ms); }
 
 class MemoryGame::BusyScope {
  public:
-  explicit BusyScope(MemoryGame& game) : game_(game), session_(game.session_) { ++game_.busy_; }
+  explicit BusyScope(MemoryGame& game) : game_(game), session_(game.session_.Now()) { ++game_.busy_; }
   ~BusyScope() {
     // A new session has already cleared the count.
     if (game_.Alive(session_)) --game_.busy_;
@@ -35,13 +35,13 @@ class MemoryGame::BusyScope {
 
  private:
   MemoryGame& game_;
-  std::uint64_t session_;
+  Epoch::Stamp session_;
 };
 
 MemoryGame::MemoryGame(MemoryView& view) : view_(view) { pairStatus_.fill('k'); }
 
 void MemoryGame::NewSession() {
-  ++session_;
+  session_.Advance();
   busy_ = 0;
 }
 
@@ -170,7 +170,7 @@ void MemoryGame::Shuffle() {
 }
 
 void MemoryGame::DealLevel() {
-  const std::uint64_t session = session_;
+  const Epoch::Stamp session = session_.Now();
   PlaySoundEffect(SoundBomb);
   SetCounter(levelPoints_, Counter::LevelPoints, 0);
   if (stage_ >= 1 && stage_ <= kFaceSets) {
@@ -209,7 +209,7 @@ void MemoryGame::DealLevel() {
 
 void MemoryGame::CardClick(int index) {
   if (index < 0 || index >= kCards || !cardsEnabled_ || Busy()) return;
-  const std::uint64_t session = session_;
+  const Epoch::Stamp session = session_.Now();
 
   if (firstPick_ && secondPick_) {
     firstPick_.reset();
@@ -253,14 +253,14 @@ void MemoryGame::bitis_kontrol() {
   for (int i = 1; i <= kPairs / 2; ++i) {
     if (pairStatus_[i] == 'k') return;
     if (levelPoints_ > kLevelPointsToEnd) {
-      LevelEnd(session_);
+      LevelEnd(session_.Now());
       // The new deal marked every pair "k" again.
       return;
     }
   }
 }
 
-void MemoryGame::LevelEnd(std::uint64_t session) {
+void MemoryGame::LevelEnd(Epoch::Stamp session) {
   BusyScope busy(*this);
   SetCounter(level_, Counter::Level, level_ + 1);
   SetLevelComplete(true);
@@ -292,7 +292,7 @@ void MemoryGame::Tick() {
 
 void MemoryGame::RevealHelp() {
   if (revealHelps_ <= 0) return;
-  const std::uint64_t session = session_;
+  const Epoch::Stamp session = session_.Now();
   BusyScope busy(*this);
   SetCounter(revealHelps_, Counter::RevealHelps, revealHelps_ - 1);
   for (int i = 0; i < kCards; ++i) {

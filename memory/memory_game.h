@@ -8,8 +8,9 @@
 // sequence that pauses keeps the session it started in and stops as soon as the window has
 // unloaded or a new game has replaced that session.
 #include <array>
-#include <cstdint>
 #include <optional>
+
+#include "common/epoch.h"
 
 namespace lt::memory {
 
@@ -84,14 +85,18 @@ class MemoryGame {
   void TimeHelp();
 
   // --- The routines.
+  // The load routine, run by the load event and by every deal: reseeds the generator from
+  // the clock, marks every pair not found, turns every card to its back, centres the window,
+  // sets the bar to 75 with the timer stopped, hides the time-up panel, disables the cards.
   void LoadRoutine();
   // Deals a level of the current stage and starts its time bar.
   void DealLevel();
-  // Shows the face of pair `kaynak` on card `hedef`.
+  // Card `hedef` takes the face of pair `kaynak`: a turned card shows its face.
   void pikse(int hedef, int kaynak);
-  // Turns the cards of unfound pairs face down.
+  // Turns every card of a pair not found yet face down, so a turn that did not match closes.
   void Kapat();
-  // The level-end check, run after every card click.
+  // The level-end check, run after every card click: the level ends once pair 1 is found and
+  // the level points are above 150.
   void bitis_kontrol();
 
   // --- State.
@@ -100,6 +105,7 @@ class MemoryGame {
   // What a card shows: 0 the back, else the pair whose face it shows.
   int Shown(int card) const { return shown_[card]; }
   bool Found(int pair) const { return pairStatus_[pair] == 'a'; }
+  // 'k' while pair 1..16 is not found yet, 'a' once it is.
   char PairStatus(int pair) const { return pairStatus_[pair]; }
   std::optional<int> FirstPick() const { return firstPick_; }
   std::optional<int> SecondPick() const { return secondPick_; }
@@ -125,11 +131,11 @@ class MemoryGame {
   // Card clicks are ignored while one of these is alive for the current session.
   class BusyScope;
 
-  bool Alive(std::uint64_t session) const { return session == session_; }
+  bool Alive(Epoch::Stamp session) const { return session_.Current(session); }
   // Starts a new session: sequences of the old one stop at their next step.
   void NewSession();
   void StartGame();
-  void LevelEnd(std::uint64_t session);
+  void LevelEnd(Epoch::Stamp session);
   void Shuffle();
 
   void SetCounter(int& counter, Counter which, int value);
@@ -142,7 +148,9 @@ class MemoryGame {
   void ShowCard(int card, int pair);
 
   MemoryView& view_;
-  std::uint64_t session_ = 0;
+  // Advances at every load, unload and new game.
+  Epoch session_;
+  // How many busy scopes of the current session are alive.
   int busy_ = 0;
 
   std::array<int, kCards> tags_{};
