@@ -29,20 +29,21 @@ int main(int argc, char** argv) {
   lt::audio::Open();
   lt::Env().sound = &lt::audio::Effects();
 
-  lt::AudioMusicOutput music;
-  lt::StartWindow start(music, lt::audio::SoundFolder(), [] {
-    // Close every audio device and end the process at once: no window unloads, nothing
-    // more runs.
+  // Closes every audio device and ends the process at once: no window unloads, nothing
+  // more runs.
+  const auto endProgram = [] {
     lt::audio::CloseAll();
     ::_exit(0);
-  });
+  };
+  lt::AudioMusicOutput music;
+  lt::StartWindow start(music, lt::audio::SoundFolder(), endProgram);
   lt::HelpWindow help;
   // The game windows.
   std::unique_ptr<lt::Window> bcvp = lt::MakeBcvpWindow();
   std::unique_ptr<lt::Window> animal = lt::MakeAnimalWindow();
   std::unique_ptr<lt::Window> integrate = lt::MakeIntegrateWindow();
   std::unique_ptr<lt::Window> form1 = lt::MakeForm1Window();
-  std::unique_ptr<lt::Window> memory = lt::MakeMemoryWindow();
+  std::unique_ptr<lt::Window> memory = lt::MakeMemoryWindow(endProgram);
   std::unique_ptr<lt::Window> paopao2 = lt::MakePaopao2Window();
   std::unique_ptr<lt::Window> paopao = lt::MakePaopaoWindow();
 

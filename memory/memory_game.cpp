@@ -207,6 +207,11 @@ void MemoryGame::DealLevel() {
   SetNewGameEnabled(true);
 }
 
+void MemoryGame::RedealLevel() {
+  NewSession();
+  DealLevel();
+}
+
 void MemoryGame::CardClick(int index) {
   if (index < 0 || index >= kCards || !cardsEnabled_ || Busy()) return;
   const Epoch::Stamp session = session_.Now();

@@ -91,6 +91,9 @@ class MemoryGame {
   void LoadRoutine();
   // Deals a level of the current stage and starts its time bar.
   void DealLevel();
+  // Deals the level again, keeping score, stage, level and helps; whatever still runs on the
+  // level it replaces (a count-up, a level end, a reveal, a deal) stops.
+  void RedealLevel();
   // Card `hedef` takes the face of pair `kaynak`: a turned card shows its face.
   void pikse(int hedef, int kaynak);
   // Turns every card of a pair not found yet face down, so a turn that did not match closes.

@@ -31,16 +31,58 @@ const QColor kDarkGreen(0, 128, 0);
 
 const char* const kFaceSetControls[memory::kFaceSets] = {"Picture9", "Picture10", "Picture11"};
 
+// A picture button of the window: where it lies (in twips, in the window or in the
+// time-up panel) and its two faces in the bank fjfjkjpic.
+struct ButtonDesign {
+  double left;
+  double top;
+  double width;
+  double height;
+  const char* released;
+  const char* pressed;
+};
+
+constexpr ButtonDesign kPicture4{  // New Game
+    .left = 300, .top = 7400, .width = 2520, .height = 1185, .released = "Picture1", .pressed = "Picture2"};
+constexpr ButtonDesign kPicture5{  // exit
+    .left = 2820, .top = 7400, .width = 2520, .height = 1185, .released = "Picture3", .pressed = "Picture4"};
+constexpr ButtonDesign kPicture8{  // time-up restart
+    .left = 1200, .top = 1820, .width = 2295, .height = 810, .released = "Picture5", .pressed = "Picture6"};
+constexpr ButtonDesign kPicture9{  // time-up close
+    .left = 3820, .top = 1820, .width = 2295, .height = 810, .released = "Picture7", .pressed = "Picture8"};
+
 Picture Bank(const char* control) { return banks::Get("fjfjkjpic", control); }
 Picture Own(const char* name) { return WindowPicture("fjfjkj", name); }
 
+PictureButton* MakeButton(QWidget* parent, const ButtonDesign& design) {
+  auto* button = new PictureButton(parent, Bank(design.released), Bank(design.pressed));
+  button->resize(PxSize(design.width, design.height));
+  button->PlaceTwips(design.left, design.top);
+  return button;
+}
+
+// A picture box of the window's own pictures, of a fixed size.
+PictureBox* MakeBox(QWidget* parent, const char* picture, double left, double top, double width,
+                    double height) {
+  auto* box = new PictureBox(parent, Own(picture));
+  box->SetAutoSize(false);
+  box->resize(PxSize(width, height));
+  box->PlaceTwips(left, top);
+  return box;
+}
+
 }  // namespace
 
-MemoryWindow::MemoryWindow() : Window(QStringLiteral("fjfjkj"), kWidth, kHeight), game_(*this) {}
+MemoryWindow::MemoryWindow(std::function<void()> endProgram, Asker& asker)
+    : Window(QStringLiteral("fjfjkj"), kWidth, kHeight),
+      endProgram_(std::move(endProgram)),
+      asker_(asker),
+      game_(*this) {}
 
 void MemoryWindow::BuildControls(WindowView& view) {
   SetBackground(Own("background"));
   picture1_ = Own("Picture1");
+  Controls& c = controls_.emplace();
 
   for (int i = 0; i < memory::kCards; ++i) {
     auto* card = new PictureBox(&view);
@@ -49,77 +91,55 @@ void MemoryWindow::BuildControls(WindowView& view) {
     card->SetFill(kDesktop);
     card->PlaceTwips(kCardColumns[i % 8], kCardRows[i / 8]);
     connect(card, &PictureBox::clicked, this, [this, i] { game_.CardClick(i); });
-    picture3_[static_cast<std::size_t>(i)] = card;
+    c.picture3[static_cast<std::size_t>(i)] = card;
   }
 
-  picture6_ = new PictureBox(&view, Own("Picture6"));
-  picture6_->SetAutoSize(false);
-  picture6_->PlaceTwips(kBarLeft, kBarTop);
-  picture6_->resize(PxSize(memory::kBarDesign, kBarHeight));
+  c.picture6 = MakeBox(&view, "Picture6", kBarLeft, kBarTop, memory::kBarDesign, kBarHeight);
 
-  picture4_ = new PictureButton(&view, Bank("Picture1"), Bank("Picture2"));
-  picture4_->resize(PxSize(2520, 1185));
-  picture4_->PlaceTwips(300, 7400);
-  connect(picture4_, &PictureBox::clicked, this, [this] { game_.NewGame(); });
+  c.picture4 = MakeButton(&view, kPicture4);
+  connect(c.picture4, &PictureBox::clicked, this, [this] { game_.NewGame(); });
+  c.picture5 = MakeButton(&view, kPicture5);
+  connect(c.picture5, &PictureBox::clicked, this, &MemoryWindow::ReturnToLauncher);
 
-  picture5_ = new PictureButton(&view, Bank("Picture3"), Bank("Picture4"));
-  picture5_->resize(PxSize(2520, 1185));
-  picture5_->PlaceTwips(2820, 7400);
-  connect(picture5_, &PictureBox::clicked, this, &MemoryWindow::ReturnToLauncher);
-
-  image1_ = new PictureBox(&view, Own("Image1"));
-  image1_->resize(PxSize(420, 420));
-  image1_->PlaceTwips(6000, 7965);
-  connect(image1_, &PictureBox::clicked, this, [this] { game_.RevealHelp(); });
-  image2_ = new PictureBox(&view, Own("Image2"));
-  image2_->resize(PxSize(420, 420));
-  image2_->PlaceTwips(7440, 7965);
-  connect(image2_, &PictureBox::clicked, this, [this] { game_.TimeHelp(); });
+  c.image1 = new PictureBox(&view, Own("Image1"));
+  c.image1->resize(PxSize(420, 420));
+  c.image1->PlaceTwips(6000, 7965);
+  connect(c.image1, &PictureBox::clicked, this, [this] { game_.RevealHelp(); });
+  c.image2 = new PictureBox(&view, Own("Image2"));
+  c.image2->resize(PxSize(420, 420));
+  c.image2->PlaceTwips(7440, 7965);
+  connect(c.image2, &PictureBox::clicked, this, [this] { game_.TimeHelp(); });
 
   const QFont font = DesignFont(QStringLiteral("Arial Black"), 24);
-  label5_ = MakeLabel(&view, 6360, 7860, 975, 615, QStringLiteral("0"), font, kDarkGreen);
-  label6_ = MakeLabel(&view, 7800, 7860, 975, 615, QStringLiteral("0"), font, kDarkGreen);
-  label1_ = MakeLabel(&view, 9360, 7860, 1935, 615, QStringLiteral("0"), font, kDarkGreen);
-  label3_ = MakeLabel(&view, 11880, 7860, 735, 615, QStringLiteral("1"), font, kDarkGreen);
-  label4_ = MakeLabel(&view, 12600, 7840, 495, 495, QStringLiteral("-"), font, kDarkGreen);
-  label2_ = MakeLabel(&view, 12960, 7860, 855, 615, QStringLiteral("0"), font, kDarkGreen);
-  label7_ = MakeLabel(&view, 1560, 480, 975, 495, QStringLiteral("Label7"),
-                      DesignFont(QStringLiteral("MS Sans Serif"), 8), Qt::black);
-  label7_->hide();
+  c.label5 = MakeLabel(&view, 6360, 7860, 975, 615, QStringLiteral("0"), font, kDarkGreen);
+  c.label6 = MakeLabel(&view, 7800, 7860, 975, 615, QStringLiteral("0"), font, kDarkGreen);
+  c.label1 = MakeLabel(&view, 9360, 7860, 1935, 615, QStringLiteral("0"), font, kDarkGreen);
+  c.label3 = MakeLabel(&view, 11880, 7860, 735, 615, QStringLiteral("1"), font, kDarkGreen);
+  c.label4 = MakeLabel(&view, 12600, 7840, 495, 495, QStringLiteral("-"), font, kDarkGreen);
+  c.label2 = MakeLabel(&view, 12960, 7860, 855, 615, QStringLiteral("0"), font, kDarkGreen);
+  c.label7 = MakeLabel(&view, 1560, 480, 975, 495, QStringLiteral("Label7"),
+                       DesignFont(QStringLiteral("MS Sans Serif"), 8), Qt::black);
+  c.label7->hide();
 
   // The panels lie over the cards.
-  picture7_ = new PictureBox(&view, Own("Picture7"));
-  picture7_->SetAutoSize(false);
-  picture7_->resize(PxSize(7200, 2850));
-  picture7_->PlaceTwips(3630, 2930);
-  picture8_ = new PictureButton(picture7_, Bank("Picture5"), Bank("Picture6"));
-  picture8_->resize(PxSize(2295, 810));
-  picture8_->PlaceTwips(1200, 1820);
-  connect(picture8_, &PictureBox::clicked, this, [this] { game_.Restart(); });
-  picture9_ = new PictureButton(picture7_, Bank("Picture7"), Bank("Picture8"));
-  picture9_->resize(PxSize(2295, 810));
-  picture9_->PlaceTwips(3820, 1820);
-  connect(picture9_, &PictureBox::clicked, this, [this] { game_.CloseTimeUp(); });
+  c.picture7 = MakeBox(&view, "Picture7", 3630, 2930, 7200, 2850);
+  c.picture8 = MakeButton(c.picture7, kPicture8);
+  connect(c.picture8, &PictureBox::clicked, this, [this] { game_.Restart(); });
+  c.picture9 = MakeButton(c.picture7, kPicture9);
+  connect(c.picture9, &PictureBox::clicked, this, [this] { game_.CloseTimeUp(); });
 
-  picture10_ = new PictureBox(&view, Own("Picture10"));
-  picture10_->SetAutoSize(false);
-  picture10_->resize(PxSize(7200, 2850));
-  picture10_->PlaceTwips(3630, 2930);
-  picture10_->hide();
+  c.picture10 = MakeBox(&view, "Picture10", 3630, 2930, 7200, 2850);
+  c.picture10->hide();
 
-  timer1_ = new QTimer(&view);
-  timer1_->setInterval(kTimerMs);
-  connect(timer1_, &QTimer::timeout, this, [this] { game_.Tick(); });
+  c.timer1 = new QTimer(&view);
+  c.timer1->setInterval(kTimerMs);
+  connect(c.timer1, &QTimer::timeout, this, [this] { game_.Tick(); });
 }
 
 void MemoryWindow::Load() { game_.WindowLoaded(); }
 
 void MemoryWindow::ControlsDestroyed() {
-  picture3_.fill(nullptr);
-  picture6_ = picture7_ = picture10_ = image1_ = image2_ = nullptr;
-  picture4_ = picture5_ = picture8_ = picture9_ = nullptr;
-  label1_ = label2_ = label3_ = label4_ = label5_ = label6_ = label7_ = nullptr;
-  timer1_ = nullptr;
+  controls_.reset();
   // A deal, count-up, level end or reveal still on the stack stops at its next step.
   game_.WindowUnloaded();
 }
@@ -130,21 +150,27 @@ void MemoryWindow::ReturnToLauncher() {
   ShowLauncher();
 }
 
+void MemoryWindow::ConfirmQuit() {
+  const Question question{.title = QStringLiteral("Confirm"),
+                          .text = QStringLiteral("Are You Sure Want To Quit?")};
+  if (asker_.AskYesNo(View(), question) && endProgram_) endProgram_();
+}
+
 // --- What the game shows.
 
 void MemoryWindow::ShowCard(int index, int pair) {
-  PictureBox* card = picture3_[static_cast<std::size_t>(index)];
-  if (!card) return;
-  card->SetPicture(pair >= 1 && pair <= memory::kPairs ? Face(pair) : picture1_);
+  if (!controls_) return;
+  controls_->picture3[static_cast<std::size_t>(index)]->SetPicture(
+      pair >= 1 && pair <= memory::kPairs ? Face(pair) : picture1_);
 }
 
 void MemoryWindow::SetCardsEnabled(bool enabled) {
-  for (PictureBox* card : picture3_)
-    if (card) card->setEnabled(enabled);
+  if (!controls_) return;
+  for (PictureBox* card : controls_->picture3) card->setEnabled(enabled);
 }
 
 void MemoryWindow::SetNewGameEnabled(bool enabled) {
-  if (picture4_) picture4_->setEnabled(enabled);
+  if (controls_) controls_->picture4->setEnabled(enabled);
 }
 
 void MemoryWindow::SetFaceSet(int set) {
@@ -153,44 +179,50 @@ void MemoryWindow::SetFaceSet(int set) {
 }
 
 void MemoryWindow::SetBarWidth(int twips) {
-  if (picture6_) picture6_->resize(PxSize(twips, kBarHeight));
+  if (controls_) controls_->picture6->resize(PxSize(twips, kBarHeight));
 }
 
 void MemoryWindow::SetTimerRunning(bool running) {
-  if (!timer1_) return;
-  if (running) timer1_->start();
-  else timer1_->stop();
+  if (!controls_) return;
+  if (running) controls_->timer1->start();
+  else controls_->timer1->stop();
 }
 
 void MemoryWindow::SetTimeUpVisible(bool visible) {
-  if (picture7_) picture7_->setVisible(visible);
+  if (controls_) controls_->picture7->setVisible(visible);
 }
 
 void MemoryWindow::SetLevelCompleteVisible(bool visible) {
-  if (picture10_) picture10_->setVisible(visible);
+  if (controls_) controls_->picture10->setVisible(visible);
 }
 
 void MemoryWindow::SetCounter(Counter counter, int value) {
+  if (!controls_) return;
+  const Controls& c = *controls_;
   QLabel* label = nullptr;
   switch (counter) {
-    case Counter::Score: label = label1_; break;
-    case Counter::Level: label = label2_; break;
-    case Counter::Stage: label = label3_; break;
-    case Counter::RevealHelps: label = label5_; break;
-    case Counter::TimeHelps: label = label6_; break;
-    case Counter::LevelPoints: label = label7_; break;
+    case Counter::Score: label = c.label1; break;
+    case Counter::Level: label = c.label2; break;
+    case Counter::Stage: label = c.label3; break;
+    case Counter::RevealHelps: label = c.label5; break;
+    case Counter::TimeHelps: label = c.label6; break;
+    case Counter::LevelPoints: label = c.label7; break;
   }
-  if (label) label->setText(CaptionText(value));
+  label->setText(CaptionText(value));
 }
 
 void MemoryWindow::SetCursors() {
+  if (!controls_) return;
+  const Controls& c = *controls_;
   const Picture cursor = Bank("Picture27");
-  for (QWidget* control : std::initializer_list<QWidget*>{picture4_, picture5_, picture8_, picture9_, image1_, image2_})
+  for (QWidget* control : std::initializer_list<QWidget*>{c.picture4, c.picture5, c.picture8, c.picture9, c.image1, c.image2})
     ButtonCursor(control, cursor);
 }
 
 void MemoryWindow::CentreWindow() { CentreOnScreen(*this); }
 
-std::unique_ptr<Window> MakeMemoryWindow() { return std::make_unique<MemoryWindow>(); }
+std::unique_ptr<Window> MakeMemoryWindow(std::function<void()> endProgram) {
+  return std::make_unique<MemoryWindow>(std::move(endProgram));
+}
 
 }  // namespace lt

@@ -6,8 +6,11 @@
 #include <QLabel>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 
+#include "common/ask.h"
 #include "common/widgets.h"
 #include "common/window.h"
 #include "memory/memory_game.h"
@@ -18,34 +21,39 @@ class MemoryWindow final : public Window, private memory::MemoryView {
   Q_OBJECT
 
  public:
-  MemoryWindow();
+  // `endProgram` ends the process (the real program closes the audio and exits at once);
+  // `asker` puts the window's questions to the player.
+  explicit MemoryWindow(std::function<void()> endProgram, Asker& asker = MessageBoxAsker());
 
   const memory::MemoryGame& Game() const { return game_; }
 
   // The controls, for tests; null while not loaded.
-  PictureBox* Card(int i) const { return picture3_[static_cast<std::size_t>(i)]; }
-  PictureBox* TimeBar() const { return picture6_; }
-  PictureBox* TimeUpPanel() const { return picture7_; }
-  PictureButton* RestartButton() const { return picture8_; }
-  PictureButton* CloseButton() const { return picture9_; }
-  PictureBox* LevelComplete() const { return picture10_; }
-  PictureButton* NewGameButton() const { return picture4_; }
-  PictureButton* ExitButton() const { return picture5_; }
-  PictureBox* RevealHelpButton() const { return image1_; }
-  PictureBox* TimeHelpButton() const { return image2_; }
-  QLabel* ScoreLabel() const { return label1_; }
-  QLabel* LevelLabel() const { return label2_; }
-  QLabel* StageLabel() const { return label3_; }
-  QLabel* RevealHelpsLabel() const { return label5_; }
-  QLabel* TimeHelpsLabel() const { return label6_; }
-  QLabel* LevelPointsLabel() const { return label7_; }
-  QTimer* Timer() const { return timer1_; }
+  PictureBox* Card(int i) const { return controls_ ? controls_->picture3[static_cast<std::size_t>(i)] : nullptr; }
+  PictureBox* TimeBar() const { return Loaded(&Controls::picture6); }
+  PictureBox* TimeUpPanel() const { return Loaded(&Controls::picture7); }
+  PictureButton* RestartButton() const { return Loaded(&Controls::picture8); }
+  PictureButton* CloseButton() const { return Loaded(&Controls::picture9); }
+  PictureBox* LevelComplete() const { return Loaded(&Controls::picture10); }
+  PictureButton* NewGameButton() const { return Loaded(&Controls::picture4); }
+  PictureButton* ExitButton() const { return Loaded(&Controls::picture5); }
+  PictureBox* RevealHelpButton() const { return Loaded(&Controls::image1); }
+  PictureBox* TimeHelpButton() const { return Loaded(&Controls::image2); }
+  QLabel* ScoreLabel() const { return Loaded(&Controls::label1); }
+  QLabel* LevelLabel() const { return Loaded(&Controls::label2); }
+  QLabel* StageLabel() const { return Loaded(&Controls::label3); }
+  QLabel* RevealHelpsLabel() const { return Loaded(&Controls::label5); }
+  QLabel* TimeHelpsLabel() const { return Loaded(&Controls::label6); }
+  QLabel* LevelPointsLabel() const { return Loaded(&Controls::label7); }
+  QTimer* Timer() const { return Loaded(&Controls::timer1); }
   // The faces in play (Picture2) and the card back (Picture1).
   const Picture& Face(int pair) const { return picture2_[static_cast<std::size_t>(pair - 1)]; }
   const Picture& Back() const { return picture1_; }
 
   // Exit: back to the launcher.
   void ReturnToLauncher();
+  // Asks whether to quit ("Are You Sure Want To Quit?", Yes and No); Yes ends the program
+  // at once.
+  void ConfirmQuit();
 
  protected:
   void BuildControls(WindowView& view) override;
@@ -54,6 +62,33 @@ class MemoryWindow final : public Window, private memory::MemoryView {
   void CloseRequested() override { ReturnToLauncher(); }
 
  private:
+  // The controls of the loaded view. The view owns the widgets; these point at them only
+  // while it is loaded, and the unload drops them all at once.
+  struct Controls {
+    std::array<PictureBox*, memory::kCards> picture3{};  // the cards, row by row
+    PictureBox* picture6 = nullptr;                       // the time bar
+    PictureBox* picture7 = nullptr;                       // the time-up panel
+    PictureButton* picture8 = nullptr;                    // time-up restart, in the panel
+    PictureButton* picture9 = nullptr;                    // time-up close, in the panel
+    PictureBox* picture10 = nullptr;                      // the level-complete picture
+    PictureButton* picture4 = nullptr;                    // New Game
+    PictureButton* picture5 = nullptr;                    // exit
+    PictureBox* image1 = nullptr;                         // the reveal help
+    PictureBox* image2 = nullptr;                         // the time help
+    QLabel* label1 = nullptr;                             // score
+    QLabel* label2 = nullptr;                             // level within the stage
+    QLabel* label3 = nullptr;                             // stage
+    QLabel* label4 = nullptr;                             // the dash between stage and level
+    QLabel* label5 = nullptr;                             // reveal helps left
+    QLabel* label6 = nullptr;                             // time helps left
+    QLabel* label7 = nullptr;                             // level points (hidden)
+    QTimer* timer1 = nullptr;                             // the time bar's tick
+  };
+  template <typename T>
+  T* Loaded(T* Controls::*control) const {
+    return controls_ ? (*controls_).*control : nullptr;
+  }
+
   // memory::MemoryView
   void ShowCard(int index, int pair) override;
   void SetCardsEnabled(bool enabled) override;
@@ -67,32 +102,16 @@ class MemoryWindow final : public Window, private memory::MemoryView {
   void SetCursors() override;
   void CentreWindow() override;
 
+  std::function<void()> endProgram_;
+  Asker& asker_;
   memory::MemoryGame game_;
   // Picture100's holders: the faces in play and the card back. Window state, like the
   // game's, so they live with the window object.
   std::array<Picture, memory::kPairs> picture2_{};
   Picture picture1_;
-
-  std::array<PictureBox*, memory::kCards> picture3_{};
-  PictureBox* picture6_ = nullptr;
-  PictureBox* picture7_ = nullptr;
-  PictureButton* picture8_ = nullptr;
-  PictureButton* picture9_ = nullptr;
-  PictureBox* picture10_ = nullptr;
-  PictureButton* picture4_ = nullptr;
-  PictureButton* picture5_ = nullptr;
-  PictureBox* image1_ = nullptr;
-  PictureBox* image2_ = nullptr;
-  QLabel* label1_ = nullptr;
-  QLabel* label2_ = nullptr;
-  QLabel* label3_ = nullptr;
-  QLabel* label4_ = nullptr;
-  QLabel* label5_ = nullptr;
-  QLabel* label6_ = nullptr;
-  QLabel* label7_ = nullptr;
-  QTimer* timer1_ = nullptr;
+  std::optional<Controls> controls_;
 };
 
-std::unique_ptr<Window> MakeMemoryWindow();
+std::unique_ptr<Window> MakeMemoryWindow(std::function<void()> endProgram);
 
 }  // namespace lt

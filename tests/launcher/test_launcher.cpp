@@ -36,7 +36,7 @@ class NoPause final : public Pause {
 
 using Factory = std::unique_ptr<Window> (*)();
 const Factory kFactories[7] = {MakeBcvpWindow, MakeAnimalWindow, MakeIntegrateWindow, MakeForm1Window,
-                               MakeMemoryWindow, MakePaopao2Window, MakePaopaoWindow};
+                               [] { return MakeMemoryWindow(nullptr); }, MakePaopao2Window, MakePaopaoWindow};
 
 // A game window that notes what the launcher looked like when it loaded.
 class ProbeGame final : public Window {

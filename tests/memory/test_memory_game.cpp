@@ -514,6 +514,52 @@ class MemoryGameTest : public QObject {
     for (int p = 1; p <= kPairs; ++p) QVERIFY(!game->Found(p));
   }
 
+  // A redeal between turns, or at an event pass of a match's count-up: a new deal of the
+  // same level, with score, stage, level and helps as they were then.
+  void redealLevel_data() {
+    QTest::addColumn<int>("pass");  // -1: between turns
+    QTest::addColumn<int>("score");
+    QTest::newRow("between turns") << -1 << 170;
+    QTest::newRow("in the middle of a count-up") << 4 << 175;
+  }
+  void redealLevel() {
+    QFETCH(int, pass);
+    QFETCH(int, score);
+    DealWithHelps();
+    Clicks("1a 1b 2a");
+    env->pause.Reset();
+    env->sound.played.clear();
+    const int centred = view->centred;
+    if (pass < 0) {
+      game->RedealLevel();
+    } else {
+      env->pause.onEvents = [&](int n) {
+        if (n == pass) game->RedealLevel();
+      };
+      Click("2b");
+    }
+    QCOMPARE(game->Score(), score);
+    QCOMPARE(game->Level(), 2);
+    QCOMPARE(game->Stage(), 1);
+    QCOMPARE(game->RevealHelps(), 1);
+    QCOMPARE(game->TimeHelps(), 1);
+    QCOMPARE(game->LevelPoints(), 0);
+    QCOMPARE(env->sound.played, std::vector<std::int32_t>{lt::SoundBomb});
+    QCOMPARE(view->centred, centred + 1);
+    // The cut count-up takes no further step: only the deal's 125 passes follow it.
+    QCOMPARE(int(env->pause.calls.size()), (pass < 0 ? 0 : pass + 1) + 125);
+    QVERIFY(AllBacks());
+    for (int p = 1; p <= kPairs; ++p) QVERIFY(!game->Found(p));
+    QVERIFY(!game->FirstPick() && !game->SecondPick() && !game->LastCardIndex());
+    QVERIFY(game->CardsEnabled());
+    QVERIFY(game->NewGameEnabled());
+    QVERIFY(game->TimerRunning());
+    QCOMPARE(game->BarWidth(), 6175);
+    QVERIFY(!game->Busy());
+    Click("3a");
+    QCOMPARE(FaceUp(), QStringList{"3a"});
+  }
+
   void timeUpCloseLeavesTheBoard() {
     game->NewGame();
     Clicks("1a 1b 2a");

@@ -27,6 +27,19 @@ void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2));
 
 void FireTimer(QTimer* timer) { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); }
 
+// Answers every question with `answer` and notes what was asked, and for which window.
+class RecordingAsker final : public Asker {
+ public:
+  bool answer = false;
+  std::vector<Question> asked;
+  std::vector<QWidget*> parents;
+  bool AskYesNo(QWidget* parent, const Question& question) override {
+    asked.push_back(question);
+    parents.push_back(parent);
+    return answer;
+  }
+};
+
 }  // namespace
 
 class MemoryWindowTest : public QObject {
@@ -35,6 +48,8 @@ class MemoryWindowTest : public QObject {
   std::unique_ptr<memtest::FakeServices> env;
   std::unique_ptr<ProbeLauncher> launcher;
   std::unique_ptr<MemoryWindow> window;
+  RecordingAsker asker;
+  int programEnds = 0;
 
   int CardOf(int pair, int which) const {
     for (int i = 0; i < memory::kCards; ++i)
@@ -71,7 +86,9 @@ class MemoryWindowTest : public QObject {
   void init() {
     env = std::make_unique<memtest::FakeServices>();
     launcher = std::make_unique<ProbeLauncher>();
-    window = std::make_unique<MemoryWindow>();
+    asker = RecordingAsker{};
+    programEnds = 0;
+    window = std::make_unique<MemoryWindow>([this] { ++programEnds; }, asker);
     Windows() = WindowSet{};
     Windows().start = launcher.get();
     Windows().fjfjkj = window.get();
@@ -243,6 +260,31 @@ class MemoryWindowTest : public QObject {
       for (int level = 0; level < 9; ++level) PlayLevel();
     }
     QCOMPARE(window->StageLabel()->text(), QStringLiteral("5"));
+  }
+
+  // The quit question in the middle of a turn: Yes ends the program and does nothing else,
+  // No leaves everything as it was.
+  void confirmQuit_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+  }
+  void confirmQuit() {
+    QFETCH(bool, yes);
+    Click(window->NewGameButton());
+    ClickCard(2, 0);
+    env->sound.played.clear();
+    asker.answer = yes;
+    window->ConfirmQuit();
+    QCOMPARE(asker.asked.size(), std::size_t(1));
+    QCOMPARE(asker.asked[0].title, QStringLiteral("Confirm"));
+    QCOMPARE(asker.asked[0].text, QStringLiteral("Are You Sure Want To Quit?"));
+    QCOMPARE(asker.parents[0], window->View());
+    QCOMPARE(programEnds, yes ? 1 : 0);
+    QVERIFY(env->sound.played.empty());
+    QVERIFY(window->IsVisible());
+    QVERIFY(window->Timer()->isActive());
+    QCOMPARE(window->Game().FirstPick(), std::optional<int>(2));
   }
 
   void everyDealCentresTheWindow() {
