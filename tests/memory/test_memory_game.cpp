@@ -173,7 +173,24 @@ class MemoryGameTest : public QObject {
         QCOMPARE(game->Tag(i), i + 1);
         QCOMPARE(game->Tag(i + kPairs), i + 1);
       }
+      return;
     }
+    // The deal follows the clock: from the same generator state, a deal a second later
+    // lays the cards out otherwise, and a deal at the same time as the first alike.
+    const auto layout = [&] {
+      std::vector<int> tags;
+      for (int i = 0; i < kCards; ++i) tags.push_back(game->Tag(i));
+      return tags;
+    };
+    const std::vector<int> first = layout();
+    env->random.engine.seed(seed);
+    env->clock.now += 1;
+    game->NewGame();
+    QVERIFY(layout() != first);
+    env->random.engine.seed(seed);
+    env->clock.now -= 1;
+    game->NewGame();
+    QCOMPARE(layout(), first);
   }
 
   void dealPreviewsThenFillsTheBar() {
@@ -286,7 +303,12 @@ class MemoryGameTest : public QObject {
     env->sound.played.clear();
     // The picture shows through both event passes of the level end (after the count-up).
     int pictureShown = 0;
-    env->pause.onEvents = [&](int n) { pictureShown += (n == 10 || n == 11) && game->LevelCompleteVisible(); };
+    // A card click at either pass is refused, so no second level end runs.
+    env->pause.onEvents = [&](int n) {
+      if (n != 10 && n != 11) return;
+      pictureShown += game->LevelCompleteVisible();
+      Click("1a");
+    };
     const int centred = view->centred;
     Clicks(QStringLiteral("%1a %1b").arg(matches));
     if (!ends) {
@@ -639,10 +661,18 @@ class MemoryGameTest : public QObject {
     QVERIFY(!game->LevelCompleteVisible());
     QVERIFY(AllBacks());
     for (int p = 1; p <= kPairs; ++p) QVERIFY(!game->Found(p));
-    // The new game takes clicks at once.
+    // The new game takes clicks at once, and its first count-up refuses them like any other.
     QVERIFY(!game->Busy());
     Click("2a");
     QCOMPARE(FaceUp(), QStringList{"2a"});
+    env->pause.Reset();
+    env->pause.onEvents = [&](int n) {
+      if (n == 3) Click("3a");
+    };
+    Click("2b");
+    QCOMPARE(FaceUp(), (QStringList{"2a", "2b"}));
+    QCOMPARE(game->SecondPick(), std::optional<int>(2));
+    QCOMPARE(game->Score(), 10);
   }
 };
 
