@@ -68,6 +68,8 @@ Services& Env() {
   return services;
 }
 
+std::unique_ptr<Random> MakeDefaultRandom() { return std::make_unique<DefaultRandom>(); }
+
 void InstallDefaultServices() {
   static SilentSound sound;
   static RealPause pause;

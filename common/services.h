@@ -3,6 +3,7 @@
 // effects, the animation pause, the clock and the random generator. The program installs
 // the real ones at start; tests install fakes, so no test sleeps or makes a noise.
 #include <cstdint>
+#include <memory>
 
 namespace lt {
 
@@ -66,6 +67,9 @@ struct Services {
   Random* random = nullptr;
 };
 Services& Env();
+
+// A new generator of the kind InstallDefaultServices installs, in its starting state.
+std::unique_ptr<Random> MakeDefaultRandom();
 
 // Installs the real pause, clock and random generator and a silent sound service.
 // The program replaces the sound service with the audio back end once that is open.

@@ -95,6 +95,7 @@ class ConventionsTest : public QObject {
     QCursor::setPos(start + QPoint(30, 40));
     Send(view, QEvent::MouseButtonPress, {30, 40}, Qt::MouseButton(pressButton), Qt::MouseButton(pressButton));
     QCOMPARE(window.Dragging, moves);
+    QCOMPARE(QWidget::mouseGrabber(), moves ? view : nullptr);  // a drag captures the mouse
     if (moves) {
       QCOMPARE(window.DragOffsetX, 450.0f);  // the press position, in twips
       QCOMPARE(window.DragOffsetY, 600.0f);
@@ -104,6 +105,9 @@ class ConventionsTest : public QObject {
     QCOMPARE(view->pos(), moves ? start + QPoint(100, 50) : start);
     Send(view, QEvent::MouseButtonRelease, {130, 90}, Qt::MouseButton(releaseButton), Qt::NoButton);
     QVERIFY(!window.Dragging);
+    // Nothing holds the mouse after the release, or every later click would go to the
+    // window's background.
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
   }
 
   void releasingAnotherButtonEndsTheDrag() {

@@ -49,6 +49,45 @@ class ServicesTest : public QObject {
       draws.insert(r.Draw(146));
     }
     QVERIFY(draws.size() > 10);
+
+    // The reseed decides the draws: fresh generators reseeded with one number draw alike,
+    // with another number otherwise, and unlike one that was never reseeded.
+    const auto next = [](Random& random) {
+      QList<double> numbers;
+      for (int i = 0; i < 8; ++i) numbers << random.Next();
+      return numbers;
+    };
+    const std::unique_ptr<Random> a = MakeDefaultRandom(), b = MakeDefaultRandom(),
+                                  c = MakeDefaultRandom(), d = MakeDefaultRandom();
+    a->Reseed(1234.5);
+    b->Reseed(1234.5);
+    c->Reseed(1235.5);
+    const QList<double> drawn = next(*a);
+    QCOMPARE(next(*b), drawn);
+    QVERIFY(next(*c) != drawn);
+    QVERIFY(next(*d) != drawn);
+  }
+
+  // The real pause: AnimationPause and DoEvents let a pending event run before they return,
+  // Sleep lets nothing run.
+  void realPauseRunsPendingEvents_data() {
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("AnimationPause") << "AnimationPause" << true;
+    QTest::newRow("DoEvents") << "DoEvents" << true;
+    QTest::newRow("Sleep") << "Sleep" << false;
+  }
+  void realPauseRunsPendingEvents() {
+    QFETCH(QString, call);
+    QFETCH(bool, runs);
+    bool ran = false;
+    QObject context;  // takes the pending call with it when the row ends
+    QMetaObject::invokeMethod(&context, [&ran] { ran = true; }, Qt::QueuedConnection);
+    Pause& pause = *Env().pause;
+    if (call == "AnimationPause") pause.AnimationPause(1);
+    else if (call == "DoEvents") pause.DoEvents();
+    else pause.Sleep(1);
+    QCOMPARE(ran, runs);
   }
 
   void drawsAreRoughlyUniform() {
