@@ -34,6 +34,14 @@ class NoPause final : public Pause {
   void DoEvents() override {}
 };
 
+// True when `control` has the button cursor made from the 32 x 32 picture `holder`: a
+// pointing hand with its fingertip at (5, 0).
+bool HasHandCursor(const QWidget* control, const Picture& holder) {
+  const QCursor cursor = control->cursor();
+  return holder && !holder->isNull() && cursor.shape() == Qt::BitmapCursor &&
+         cursor.hotSpot() == QPoint(5, 0) && cursor.pixmap().toImage() == holder->toImage();
+}
+
 using Factory = std::unique_ptr<Window> (*)();
 const Factory kFactories[7] = {MakeBcvpWindow, MakeAnimalWindow, MakeIntegrateWindow, MakeForm1Window,
                                [] { return MakeMemoryWindow(nullptr); }, MakePaopao2Window, MakePaopaoWindow};
@@ -105,6 +113,27 @@ class LauncherTest : public QObject {
     QVERIFY(banks::IsLoaded("STApic"));
     QVERIFY(!start->Panel()->isVisible());
     QCOMPARE(start->View()->size(), QSize(800, 540));
+
+    // The view shows the title artwork wherever no control covers it.
+    const QImage shown = start->View()->grab().toImage();
+    const QImage art = WindowPicture("start", "background")->toImage();
+    QCOMPARE(art.size(), QSize(800, 540));
+    for (int y = 5; y < 540; y += 20) {
+      for (int x = 5; x < 800; x += 20) {
+        if (start->View()->childAt(x, y)) continue;
+        QCOMPARE(shown.pixelColor(x, y), art.pixelColor(x, y));
+      }
+    }
+
+    // Every button has the hand cursor: help and exit the hidden picture's, the main
+    // button, the entries and the panel's close button the hidden label's.
+    const Picture picture11 = WindowPicture("start", "Picture11");
+    const Picture label14 = WindowPicture("start", "Label14");
+    QVERIFY(HasHandCursor(start->HelpButton(), picture11));
+    QVERIFY(HasHandCursor(start->ExitButton(), picture11));
+    QVERIFY(HasHandCursor(start->MainButton(), label14));
+    QVERIFY(HasHandCursor(start->PanelClose(), label14));
+    for (int i = 0; i < 7; ++i) QVERIFY2(HasHandCursor(start->Entry(i), label14), qPrintable(QString::number(i)));
   }
 
   void panelOpensAndClosesSilently() {
@@ -151,6 +180,8 @@ class LauncherTest : public QObject {
     Click(start->HelpButton());
     QVERIFY(!start->IsVisible());
     QVERIFY(help->IsVisible());
+    for (PictureButton* b : {help->DescriptionButton(), help->SupportButton(), help->CloseButton()})
+      QVERIFY(HasHandCursor(b, WindowPicture("HELP", "Picture27")));
     QCOMPARE(help->Title()->text(), QString("Description"));
     QCOMPARE(help->BodyCaption(), DescriptionPage().body);
     Click(help->SupportButton());
@@ -249,6 +280,9 @@ class LauncherTest : public QObject {
       QVERIFY(start->IsVisible());
       QVERIFY(!game->IsVisible());
       QCOMPARE(game->IsLoaded(), staysLoaded);
+      // The launcher only showed again: its music went on and never started over.
+      QCOMPARE(music.played, QStringList{"/game/sound/101.mid"});
+      QVERIFY(start->MusicTimer()->isActive());
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     *places[entry] = nullptr;
