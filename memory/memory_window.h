@@ -1,8 +1,9 @@
 #pragma once
 // The window fjfjkj of the pairs game: the 8 x 4 cards, the time bar, New Game and exit,
 // the two helps with their counters, score, stage and level, the time-up panel with its
-// restart and close buttons, and the level-complete picture. It maps the window's events to
-// the MemoryGame and shows the game's state.
+// restart and close buttons, and the level-complete picture; and a quit question that
+// nothing on the window asks. It maps the window's events to the MemoryGame and shows the
+// game's state.
 #include <QLabel>
 #include <QTimer>
 #include <array>
