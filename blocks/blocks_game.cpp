@@ -8,18 +8,70 @@
 
 namespace lt::blocks {
 
-const BlocksDesign kForm1Design{
-    "Form1", 20, 1300, true, 44, true, TileRule::RandomBanks, 270, {nullptr, nullptr},
-    "Form2", false, true, true, false, ExitOrder::StopShowUnload, "100"};
-const BlocksDesign kIntegrateDesign{
-    "integrate", 10, 400, false, 20, false, TileRule::RandomBanksWithRing, 288, {nullptr, nullptr},
-    "Form2", true, false, false, true, ExitOrder::StopUnloadShow, "0"};
-const BlocksDesign kAnimalDesign{
-    "animal", 10, 400, false, 20, false, TileRule::LevelTable, 0, {"DSWU1PIC", "dswupic2"},
-    "DSWU1PIC", true, false, false, true, ExitOrder::ShowUnload, "0"};
-const BlocksDesign kBcvpDesign{
-    "BCVP", 10, 400, false, 20, false, TileRule::LevelTable, 0, {"Form2", "formC"},
-    "Form2", true, false, false, true, ExitOrder::ShowUnload, "0"};
+constinit const BlocksDesign kForm1Design{
+    .window = "Form1",
+    .width = 20,
+    .previewGap = 1300,
+    .spreadPreview = true,
+    .periodStep = 44,
+    .periodBeforeTiles = true,
+    .tileRule = TileRule::RandomBanks,
+    .tileSetCount = 270,
+    .levelBanks = {nullptr, nullptr},
+    .loadTileBank = "Form2",
+    .loadCopiesTiles = false,
+    .stopResetsLevel = true,
+    .newGameButtonLocks = true,
+    .newGameButtonSetsPeriod = false,
+    .exitOrder = ExitOrder::StopShowUnload,
+    .designCaption = "100",
+};
+
+namespace {
+
+// What Integrate, Animal and Lustran share, given the fields in which they differ: ten
+// columns, a period of 800 - 20 x Level ms set after the tile step, tiles copied at the
+// load, a stop that keeps the level, and a new-game button that sets 800 ms first and
+// stays enabled.
+constexpr BlocksDesign TenColumns(BlocksDesign design) {
+  design.width = 10;
+  design.previewGap = 400;
+  design.spreadPreview = false;
+  design.periodStep = 20;
+  design.periodBeforeTiles = false;
+  design.loadCopiesTiles = true;
+  design.stopResetsLevel = false;
+  design.newGameButtonLocks = false;
+  design.newGameButtonSetsPeriod = true;
+  design.designCaption = "0";
+  return design;
+}
+
+}  // namespace
+
+constinit const BlocksDesign kIntegrateDesign = TenColumns({
+    .window = "integrate",
+    .tileRule = TileRule::RandomBanksWithRing,
+    .tileSetCount = 288,
+    .loadTileBank = "Form2",
+    .exitOrder = ExitOrder::StopUnloadShow,
+});
+
+constinit const BlocksDesign kAnimalDesign = TenColumns({
+    .window = "animal",
+    .tileRule = TileRule::LevelTable,
+    .levelBanks = {"DSWU1PIC", "dswupic2"},
+    .loadTileBank = "DSWU1PIC",
+    .exitOrder = ExitOrder::ShowUnload,
+});
+
+constinit const BlocksDesign kBcvpDesign = TenColumns({
+    .window = "BCVP",
+    .tileRule = TileRule::LevelTable,
+    .levelBanks = {"Form2", "formC"},
+    .loadTileBank = "Form2",
+    .exitOrder = ExitOrder::ShowUnload,
+});
 
 namespace {
 
@@ -264,8 +316,8 @@ bool BlocksGame::TileStep() {
       if (const auto set = LevelTileSet(design_, Level)) TakeTileSet(*set);
       return true;
     case TileRule::RandomBanksWithRing: {
-      const std::uint64_t view = viewSerial_;
-      const std::uint64_t game = gameSerial_;
+      const Epoch::Stamp view = view_.Now();
+      const Epoch::Stamp game = game_.Now();
       Image5[0] = Image1[random.Draw(7)];
       if (host_) host_->RingTileChanged(0);
       for (int v = 1; v < kRingTiles; ++v) {
@@ -273,10 +325,10 @@ bool BlocksGame::TileStep() {
         if (host_) host_->RingTileChanged(v);
         Env().pause->DoEvents();
         // An exit closed the window: nothing of it may be touched any more.
-        if (viewSerial_ != view) return false;
+        if (!view_.Current(view)) return false;
       }
       // A stop or a new game ran meanwhile: the piece this tick was moving is gone.
-      if (gameSerial_ != game) return false;
+      if (!game_.Current(game)) return false;
       break;
     }
     case TileRule::RandomBanks:
@@ -377,7 +429,7 @@ void BlocksGame::ClearField() {
 }
 
 void BlocksGame::NewGame() {
-  ++gameSerial_;
+  game_.Advance();
   Random& random = *Env().random;
   LI();
   NextKind = random.Draw(7);
@@ -404,7 +456,7 @@ void BlocksGame::NewGame() {
 }
 
 void BlocksGame::StopGame() {
-  ++gameSerial_;
+  game_.Advance();
   SetTimerEnabled(false);
   SetButtons(std::nullopt, false, false, false);
   LI();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/epoch.h"
 #include "common/picture.h"
 
 namespace lt::blocks {
@@ -28,23 +29,24 @@ enum class ExitOrder {
   ShowUnload,      // show the launcher, unload; the game stays as it was
 };
 
+// A field left out where a design is written is zero, false or null.
 struct BlocksDesign {
-  const char* window;         // the window's name
-  int width;                  // W: columns of the field
-  double previewGap;          // twips between the board box and the preview box
-  bool spreadPreview;         // previews at x = 3500 + (c - 1) * (w + 80)
-  int periodStep;             // the period is 800 - periodStep * Level ms
-  bool periodBeforeTiles;     // set before the tile step rather than after it
-  TileRule tileRule;
-  int tileSetCount;           // numbers drawn by the random rules: 270 or 288
-  const char* levelBanks[2];  // first and second bank of the level table
-  const char* loadTileBank;   // the bank whose Image1 the window starts with
-  bool loadCopiesTiles;       // the load copies them (Form1 has them from its design)
-  bool stopResetsLevel;       // StopGame sets Level to 1
-  bool newGameButtonLocks;    // Image3 disables itself; only Image7 enables it again
-  bool newGameButtonSetsPeriod;  // Image3 sets the interval to 800 ms before NewGame
-  ExitOrder exitOrder;
-  const char* designCaption;  // the counter labels' captions before the load
+  const char* window = nullptr;     // the window's name
+  int width = 0;                    // W: columns of the field
+  double previewGap = 0;            // twips between the board box and the preview box
+  bool spreadPreview = false;       // previews at x = 3500 + (c - 1) * (w + 80)
+  int periodStep = 0;               // the period is 800 - periodStep * Level ms
+  bool periodBeforeTiles = false;   // set before the tile step rather than after it
+  TileRule tileRule = TileRule::RandomBanks;
+  int tileSetCount = 0;             // numbers drawn by the random rules: 270 or 288
+  const char* levelBanks[2] = {};   // first and second bank of the level table
+  const char* loadTileBank = nullptr;  // the bank whose Image1 the window starts with
+  bool loadCopiesTiles = false;     // the load copies them (Form1 has them from its design)
+  bool stopResetsLevel = false;     // StopGame sets Level to 1
+  bool newGameButtonLocks = false;  // Image3 disables itself; only Image7 enables it again
+  bool newGameButtonSetsPeriod = false;  // Image3 sets the interval to 800 ms before NewGame
+  ExitOrder exitOrder = ExitOrder::StopShowUnload;
+  const char* designCaption = nullptr;  // the counter labels' captions before the load
 };
 
 extern const BlocksDesign kForm1Design;
@@ -59,9 +61,10 @@ struct TileSetRef {
   friend bool operator==(const TileSetRef& a, const TileSetRef& b);
 };
 
-// Tile set number s (1..270, or 1..288 with Integrate's sixteenth bank) of TileBankOrder.
+// Tile set number s (the TileSetNumber: 1..270, or 1..288 with Integrate's sixteenth bank)
+// of TileBankOrder.
 TileSetRef TileSetOf(int number);
-// The tile set of a level in the level table of a window; none from level 38 on.
+// The tile set of a level in the window's LevelTileSetTable; none from level 38 on.
 std::optional<TileSetRef> LevelTileSet(const BlocksDesign& design, int level);
 // The timer period at a level. The design's formula holds while it is positive; once it
 // reaches zero or less, the period stays at the last positive value it gave (8 ms in
@@ -144,7 +147,7 @@ class BlocksGame {
   // Puts the controls in their design state (the load of a new view).
   void ResetControls();
   // The view with the controls is gone: sequences that let events run stop at once.
-  void ViewClosed() { ++viewSerial_; }
+  void ViewClosed() { view_.Advance(); }
 
   // ---- the window's operations ----
   // Places a piece of the given kind around the pivot in its spawn orientation and draws it
@@ -157,12 +160,20 @@ class BlocksGame {
   // Removes the full rows, scores them, counts the level, redraws the board and pauses the
   // game when the piece just locked lies in row 1 or above.
   void EndSel();
+  // Shows the counters: Label2 the level, Label4 the piece count, Label6 the rows, Label8
+  // the score.
   void PrI();
+  // Blanks the board box.
   void LiN();
+  // Blanks the preview box.
   void LI();
+  // Starts a game: a new next piece and first piece, counters reset, board cleared, running.
   void NewGame();
+  // Ends the game: timer off, boxes blank, counters reset, board cleared, no piece.
   void StopGame();
+  // Holds the game where it is (also its end, when a piece locks in the top row).
   void PauseGame();
+  // Lets a paused game go on.
   void ResumeGame();
   // Redraws everything from the state (the window's repaint); leaves the state unchanged.
   void Repaint();
@@ -210,8 +221,8 @@ class BlocksGame {
   const BlocksDesign& design_;
   BlocksHost* host_ = nullptr;
   int tickDepth_ = 0;
-  std::uint64_t viewSerial_ = 0;  // changes when the view closes
-  std::uint64_t gameSerial_ = 0;  // changes at every NewGame and StopGame
+  Epoch view_;  // ends when the view with the controls closes
+  Epoch game_;  // ends at every NewGame and StopGame
 };
 
 }  // namespace lt::blocks

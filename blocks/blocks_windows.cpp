@@ -13,35 +13,81 @@ namespace lt {
 namespace blocks {
 
 const WindowLayout kForm1Layout{
-    kForm1Design, 11055, 7785, "Tumbrix", "Form2",
-    {7800, 4960, 1575, 540, "Picture3", "Picture4"},
-    {9370, 4960, 1575, 540, "Picture7", "Picture8"},
-    {9370, 5540, 1575, 540, "Picture11", "Picture12"},
-    {7800, 5540, 1575, 540, "Picture13", "Picture14"},
-    {7800, 6120, 3150, 540, "Picture15", "Picture16"},
-    {9480, 9480, 9480, 9480}, {2520, 3150, 3800, 4420}, 1320, 360,
-    "Arial", 15.75, true};
+    .game = kForm1Design,
+    .width = 11055,
+    .height = 7785,
+    .caption = "Tumbrix",
+    .faceBank = "Form2",
+    .image3 = {.left = 7800, .top = 4960, .width = 1575, .height = 540,
+               .released = "Picture3", .pressed = "Picture4"},
+    .image7 = {.left = 9370, .top = 4960, .width = 1575, .height = 540,
+               .released = "Picture7", .pressed = "Picture8"},
+    .image4 = {.left = 9370, .top = 5540, .width = 1575, .height = 540,
+               .released = "Picture11", .pressed = "Picture12"},
+    .image8 = {.left = 7800, .top = 5540, .width = 1575, .height = 540,
+               .released = "Picture13", .pressed = "Picture14"},
+    .image9 = {.left = 7800, .top = 6120, .width = 3150, .height = 540,
+               .released = "Picture15", .pressed = "Picture16"},
+    .labelLeft = {9480, 9480, 9480, 9480},
+    .labelTop = {2520, 3150, 3800, 4420},
+    .labelWidth = 1320,
+    .labelHeight = 360,
+    .fontName = "Arial",
+    .fontPoints = 15.75,
+    .centreAfterShow = true,
+};
 
 const WindowLayout kIntegrateLayout{
-    kIntegrateDesign, 8520, 7920, "Form3", "intePIC",
-    {4720, 3855, 3000, 660, "Picture1", "Picture2"},
-    {4720, 4541, 3000, 660, "Picture3", "Picture4"},
-    {4720, 5227, 3000, 660, "Picture5", "Picture6"},
-    {4720, 5913, 3000, 660, "Picture7", "Picture8"},
-    {4720, 6600, 3000, 660, "Picture9", "Picture10"},
-    {5055, 7200, 5055, 7200}, {2430, 2430, 2960, 2960}, 1170, 435,
-    "MS Sans Serif", 18, false};
+    .game = kIntegrateDesign,
+    .width = 8520,
+    .height = 7920,
+    .caption = "Form3",
+    .faceBank = "intePIC",
+    .image3 = {.left = 4720, .top = 3855, .width = 3000, .height = 660,
+               .released = "Picture1", .pressed = "Picture2"},
+    .image7 = {.left = 4720, .top = 4541, .width = 3000, .height = 660,
+               .released = "Picture3", .pressed = "Picture4"},
+    .image4 = {.left = 4720, .top = 5227, .width = 3000, .height = 660,
+               .released = "Picture5", .pressed = "Picture6"},
+    .image8 = {.left = 4720, .top = 5913, .width = 3000, .height = 660,
+               .released = "Picture7", .pressed = "Picture8"},
+    .image9 = {.left = 4720, .top = 6600, .width = 3000, .height = 660,
+               .released = "Picture9", .pressed = "Picture10"},
+    .labelLeft = {5055, 7200, 5055, 7200},
+    .labelTop = {2430, 2430, 2960, 2960},
+    .labelWidth = 1170,
+    .labelHeight = 435,
+    .fontName = "MS Sans Serif",
+    .fontPoints = 18,
+    .centreAfterShow = false,
+};
 
 // Animal and Lustran share their layout and face bank; only the height differs.
 WindowLayout GridLayout(const BlocksDesign& game, double height) {
-  return {game, 6555, height, "Form3", "bcvppic",
-          {4120, 4400, 1020, 420, "Picture1", "Picture2"},
-          {5220, 4400, 1020, 420, "Picture3", "Picture4"},
-          {5220, 4860, 1020, 420, "Picture7", "Picture8"},
-          {4120, 4860, 1020, 420, "Picture5", "Picture6"},
-          {4125, 5320, 2130, 420, "Picture9", "Picture10"},
-          {5055, 5055, 5055, 5055}, {2430, 2925, 3420, 3930}, 1170, 435,
-          "MS Sans Serif", 18, false};
+  return {
+      .game = game,
+      .width = 6555,
+      .height = height,
+      .caption = "Form3",
+      .faceBank = "bcvppic",
+      .image3 = {.left = 4120, .top = 4400, .width = 1020, .height = 420,
+                 .released = "Picture1", .pressed = "Picture2"},
+      .image7 = {.left = 5220, .top = 4400, .width = 1020, .height = 420,
+                 .released = "Picture3", .pressed = "Picture4"},
+      .image4 = {.left = 5220, .top = 4860, .width = 1020, .height = 420,
+                 .released = "Picture7", .pressed = "Picture8"},
+      .image8 = {.left = 4120, .top = 4860, .width = 1020, .height = 420,
+                 .released = "Picture5", .pressed = "Picture6"},
+      .image9 = {.left = 4125, .top = 5320, .width = 2130, .height = 420,
+                 .released = "Picture9", .pressed = "Picture10"},
+      .labelLeft = {5055, 5055, 5055, 5055},
+      .labelTop = {2430, 2925, 3420, 3930},
+      .labelWidth = 1170,
+      .labelHeight = 435,
+      .fontName = "MS Sans Serif",
+      .fontPoints = 18,
+      .centreAfterShow = false,
+  };
 }
 
 const WindowLayout kAnimalLayout = GridLayout(kAnimalDesign, 7890);
@@ -102,34 +148,35 @@ void BlocksWindow::BuildControls(WindowView& view) {
   view.setWindowTitle(QString::fromLatin1(layout_.caption));
   SetBackground(WindowPicture(layout_.game.window, "background"));
 
-  image3_ = MakeButton(view, layout_.image3, kTipNewGame);
-  image7_ = MakeButton(view, layout_.image7, kTipStop);
-  image4_ = MakeButton(view, layout_.image4, kTipPause);
-  image8_ = MakeButton(view, layout_.image8, kTipContinue);
-  image9_ = MakeButton(view, layout_.image9, kTipExit);
-  connect(image3_, &PictureBox::clicked, this, [this] { game_.ClickImage3(); });
-  connect(image4_, &PictureBox::clicked, this, [this] { game_.ClickImage4(); });
-  connect(image7_, &PictureBox::clicked, this, [this] { game_.ClickImage7(); });
-  connect(image8_, &PictureBox::clicked, this, [this] { game_.ClickImage8(); });
-  connect(image9_, &PictureBox::clicked, this, [this] { Exit(); });
+  Controls& c = controls_.emplace();
+  c.image3 = MakeButton(view, layout_.image3, kTipNewGame);
+  c.image7 = MakeButton(view, layout_.image7, kTipStop);
+  c.image4 = MakeButton(view, layout_.image4, kTipPause);
+  c.image8 = MakeButton(view, layout_.image8, kTipContinue);
+  c.image9 = MakeButton(view, layout_.image9, kTipExit);
+  connect(c.image3, &PictureBox::clicked, this, [this] { game_.ClickImage3(); });
+  connect(c.image4, &PictureBox::clicked, this, [this] { game_.ClickImage4(); });
+  connect(c.image7, &PictureBox::clicked, this, [this] { game_.ClickImage7(); });
+  connect(c.image8, &PictureBox::clicked, this, [this] { game_.ClickImage8(); });
+  connect(c.image9, &PictureBox::clicked, this, [this] { Exit(); });
   ButtonsChanged();
 
   const QFont font = DesignFont(QString::fromLatin1(layout_.fontName), layout_.fontPoints, true);
   for (int i = 0; i < 4; ++i)
-    labels_[i] = MakeLabel(&view, layout_.labelLeft[i], layout_.labelTop[i], layout_.labelWidth,
-                           layout_.labelHeight, QString(), font, Qt::white);
+    c.labels[i] = MakeLabel(&view, layout_.labelLeft[i], layout_.labelTop[i], layout_.labelWidth,
+                            layout_.labelHeight, QString(), font, Qt::white);
   LabelsChanged();
 
   if (layout_.game.tileRule == TileRule::RandomBanksWithRing) {
     for (int i = 0; i < BlocksGame::kRingTiles; ++i) {
-      ring_[i] = new PictureBox(&view, game_.Image5[i]);
-      ring_[i]->PlaceTwips(kRingPositions[i].x(), kRingPositions[i].y());
+      c.ring[i] = new PictureBox(&view, game_.Image5[i]);
+      c.ring[i]->PlaceTwips(kRingPositions[i].x(), kRingPositions[i].y());
     }
   }
 
-  timer1_ = new QTimer(&view);
-  timer1_->setInterval(game_.TimerInterval);
-  connect(timer1_, &QTimer::timeout, this, [this] { game_.Timer1Timer(); });
+  c.timer1 = new QTimer(&view);
+  c.timer1->setInterval(game_.TimerInterval);
+  connect(c.timer1, &QTimer::timeout, this, [this] { game_.Timer1Timer(); });
 }
 
 void BlocksWindow::Load() {
@@ -144,7 +191,7 @@ void BlocksWindow::Load() {
   game_.Running = 0;
   if (layout_.centreAfterShow) CentreOnScreen(*this);
   const Picture cursor = WindowPicture("blocks", "Picture11");
-  for (PictureButton* button : {image3_, image4_, image7_, image8_, image9_})
+  for (PictureButton* button : {Image3(), Image4(), Image7(), Image8(), Image9()})
     ButtonCursor(button, cursor);
   game_.Label4 = game_.Label6 = game_.Label8 = QStringLiteral("0");
   LabelsChanged();
@@ -154,10 +201,7 @@ void BlocksWindow::Load() {
 }
 
 void BlocksWindow::ControlsDestroyed() {
-  image3_ = image4_ = image7_ = image8_ = image9_ = nullptr;
-  labels_.fill(nullptr);
-  ring_.fill(nullptr);
-  timer1_ = nullptr;
+  controls_.reset();
   game_.ViewClosed();
 }
 
@@ -214,34 +258,33 @@ void BlocksWindow::Paint(QPainter& painter) {
 // ---- controls ----
 
 void BlocksWindow::TimerChanged() {
-  if (!timer1_) return;
-  if (timer1_->interval() != game_.TimerInterval) timer1_->setInterval(game_.TimerInterval);
-  if (game_.TimerEnabled && !timer1_->isActive()) timer1_->start();
-  if (!game_.TimerEnabled && timer1_->isActive()) timer1_->stop();
+  QTimer* timer = Timer1();
+  if (!timer) return;
+  if (timer->interval() != game_.TimerInterval) timer->setInterval(game_.TimerInterval);
+  if (game_.TimerEnabled && !timer->isActive()) timer->start();
+  if (!game_.TimerEnabled && timer->isActive()) timer->stop();
 }
 
 void BlocksWindow::TimerRestarted() {
-  if (timer1_ && game_.TimerEnabled) timer1_->start();
+  if (QTimer* timer = Timer1(); timer && game_.TimerEnabled) timer->start();
 }
 
 void BlocksWindow::ButtonsChanged() {
-  if (!image3_) return;
-  image3_->setEnabled(game_.Image3Enabled);
-  image4_->setEnabled(game_.Image4Enabled);
-  image7_->setEnabled(game_.Image7Enabled);
-  image8_->setEnabled(game_.Image8Enabled);
+  if (!controls_) return;
+  controls_->image3->setEnabled(game_.Image3Enabled);
+  controls_->image4->setEnabled(game_.Image4Enabled);
+  controls_->image7->setEnabled(game_.Image7Enabled);
+  controls_->image8->setEnabled(game_.Image8Enabled);
 }
 
 void BlocksWindow::LabelsChanged() {
-  if (!labels_[0]) return;
-  labels_[0]->setText(game_.Label2);
-  labels_[1]->setText(game_.Label4);
-  labels_[2]->setText(game_.Label6);
-  labels_[3]->setText(game_.Label8);
+  if (!controls_) return;
+  const QString* texts[4] = {&game_.Label2, &game_.Label4, &game_.Label6, &game_.Label8};
+  for (int i = 0; i < 4; ++i) controls_->labels[i]->setText(*texts[i]);
 }
 
 void BlocksWindow::RingTileChanged(int index) {
-  if (ring_[index]) ring_[index]->SetPicture(game_.Image5[index]);
+  if (PictureBox* tile = Image5(index)) tile->SetPicture(game_.Image5[index]);
 }
 
 }  // namespace blocks

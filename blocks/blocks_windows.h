@@ -61,15 +61,19 @@ class BlocksWindow final : public Window, private BlocksHost {
   BlocksGame& Game() { return game_; }
   const WindowLayout& Layout() const { return layout_; }
 
-  // The controls of the current view; null while unloaded.
-  PictureButton* Image3() const { return image3_; }
-  PictureButton* Image4() const { return image4_; }
-  PictureButton* Image7() const { return image7_; }
-  PictureButton* Image8() const { return image8_; }
-  PictureButton* Image9() const { return image9_; }
-  QLabel* Label(int index) const { return labels_[index]; }  // 0 Label2 .. 3 Label8
-  QTimer* Timer1() const { return timer1_; }
-  PictureBox* Image5(int index) const { return ring_[index]; }
+  // The controls of the current view; null while unloaded. The picture buttons: Image3 new
+  // game, Image4 pause, Image7 stop, Image8 continue, Image9 exit.
+  PictureButton* Image3() const { return controls_ ? controls_->image3 : nullptr; }
+  PictureButton* Image4() const { return controls_ ? controls_->image4 : nullptr; }
+  PictureButton* Image7() const { return controls_ ? controls_->image7 : nullptr; }
+  PictureButton* Image8() const { return controls_ ? controls_->image8 : nullptr; }
+  PictureButton* Image9() const { return controls_ ? controls_->image9 : nullptr; }
+  // The counter labels, 0 Label2 (level) .. 3 Label8 (score).
+  QLabel* Label(int index) const { return controls_ ? controls_->labels[index] : nullptr; }
+  // The game's timer, whose tick moves the piece.
+  QTimer* Timer1() const { return controls_ ? controls_->timer1 : nullptr; }
+  // Integrate's ring of frame tiles around its buttons.
+  PictureBox* Image5(int index) const { return controls_ ? controls_->ring[index] : nullptr; }
   // What the engine drew over the background, the size of the window.
   const QImage& Canvas();
 
@@ -85,6 +89,15 @@ class BlocksWindow final : public Window, private BlocksHost {
   void CloseRequested() override { Exit(); }
 
  private:
+  // The controls of a loaded view; the unload drops them all at once.
+  struct Controls {
+    PictureButton *image3 = nullptr, *image4 = nullptr, *image7 = nullptr, *image8 = nullptr,
+                  *image9 = nullptr;
+    std::array<QLabel*, 4> labels{};
+    std::array<PictureBox*, BlocksGame::kRingTiles> ring{};  // Integrate only
+    QTimer* timer1 = nullptr;
+  };
+
   // BlocksHost: the engine's drawing goes into the canvas, control changes to the widgets.
   void DrawTile(const Picture& tile, double x, double y) override;
   void FillBlack(double x, double y, double w, double h) override;
@@ -102,11 +115,7 @@ class BlocksWindow final : public Window, private BlocksHost {
   BlocksGame game_;
   QImage canvas_;
   std::optional<QPainter> painter_;  // open between a drawing and the next paint of the view
-  PictureButton *image3_ = nullptr, *image4_ = nullptr, *image7_ = nullptr, *image8_ = nullptr,
-                *image9_ = nullptr;
-  std::array<QLabel*, 4> labels_{};
-  std::array<PictureBox*, BlocksGame::kRingTiles> ring_{};
-  QTimer* timer1_ = nullptr;
+  std::optional<Controls> controls_;
 };
 
 }  // namespace blocks
