@@ -1,6 +1,8 @@
 // The falling-block engine's tick with a lock that removes four rows, and a full repaint of
-// the Gem window (20 x 20 board), both on the offscreen platform.
+// the Gem window (20 x 20 board), both on the offscreen platform. Every paint of the window
+// draws the board from the state, so the repaint is what a paint of the whole board costs.
 #include <QApplication>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 
 #include "blocks/blocks_windows.h"
@@ -37,6 +39,9 @@ lt::blocks::BlocksWindow& GemWindow() {
   static std::unique_ptr<lt::Window> window = [] {
     auto w = lt::MakeForm1Window();
     w->Show();
+    // Paints reach the view only once the window system has exposed it.
+    for (int i = 0; i < 1000 && !w->View()->windowHandle()->isExposed(); ++i)
+      QCoreApplication::processEvents();
     return w;
   }();
   return static_cast<BlocksWindow&>(*window);
@@ -70,17 +75,29 @@ void BM_TickFourRowsGemWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_TickFourRowsGemWindow)->Unit(benchmark::kMicrosecond);
 
-void BM_GemFullRepaint(benchmark::State& state) {
-  BlocksWindow& w = GemWindow();
-  BlocksGame& game = w.Game();
+// A paused Gem game with all 400 cells locked.
+void FillGemBoard(BlocksGame& game) {
   game.KeyDown(13);
   game.PauseGame();
   for (int c = 1; c <= 20; ++c)
     for (int r = 1; r <= 20; ++r) game.Board(c, r) = 1 + (c * 3 + r) % 7;
-  for (auto _ : state) {
-    game.Repaint();
-    w.View()->repaint();
-  }
+}
+
+void BM_GemRepaintEngineOnly(benchmark::State& state) {
+  NoHost host;
+  BlocksGame game(kForm1Design);
+  game.SetHost(&host);
+  game.ResetControls();
+  FillGemBoard(game);
+  for (auto _ : state) game.Repaint();
+}
+BENCHMARK(BM_GemRepaintEngineOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_GemFullRepaint(benchmark::State& state) {
+  BlocksWindow& w = GemWindow();
+  BlocksGame& game = w.Game();
+  FillGemBoard(game);
+  for (auto _ : state) w.View()->repaint();
   game.KeyDown(27);
 }
 BENCHMARK(BM_GemFullRepaint)->Unit(benchmark::kMicrosecond);

@@ -317,7 +317,6 @@ bool BlocksGame::TileStep() {
       return true;
     case TileRule::RandomBanksWithRing: {
       const Epoch::Stamp view = view_.Now();
-      const Epoch::Stamp game = game_.Now();
       Image5[0] = Image1[random.Draw(7)];
       if (host_) host_->RingTileChanged(0);
       for (int v = 1; v < kRingTiles; ++v) {
@@ -327,8 +326,10 @@ bool BlocksGame::TileStep() {
         // An exit closed the window: nothing of it may be touched any more.
         if (!view_.Current(view)) return false;
       }
-      // A stop or a new game ran meanwhile: the piece this tick was moving is gone.
-      if (!game_.Current(game)) return false;
+      // A stop ran meanwhile and no new game followed it: there is no piece left, and the
+      // rest of the tick would draw the empty cells in column 0, beside the field. After a
+      // new game the tick goes on with the new game's piece.
+      if (PieceCol[2] == 0) return false;
       break;
     }
     case TileRule::RandomBanks:
@@ -429,7 +430,6 @@ void BlocksGame::ClearField() {
 }
 
 void BlocksGame::NewGame() {
-  game_.Advance();
   Random& random = *Env().random;
   LI();
   NextKind = random.Draw(7);
@@ -456,7 +456,6 @@ void BlocksGame::NewGame() {
 }
 
 void BlocksGame::StopGame() {
-  game_.Advance();
   SetTimerEnabled(false);
   SetButtons(std::nullopt, false, false, false);
   LI();

@@ -222,7 +222,6 @@ class BlocksGame {
   BlocksHost* host_ = nullptr;
   int tickDepth_ = 0;
   Epoch view_;  // ends when the view with the controls closes
-  Epoch game_;  // ends at every NewGame and StopGame
 };
 
 }  // namespace lt::blocks

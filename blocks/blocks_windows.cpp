@@ -1,6 +1,8 @@
 #include "blocks/blocks_windows.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QWindow>
 
 #include "common/app.h"
 #include "common/fonts.h"
@@ -120,16 +122,11 @@ const char* const kTipExit = "退出";
 BlocksWindow::BlocksWindow(const WindowLayout& layout)
     : Window(QString::fromLatin1(layout.game.window), layout.width, layout.height),
       layout_(layout),
-      game_(layout.game),
-      canvas_(PxSize(layout.width, layout.height), QImage::Format_ARGB32_Premultiplied) {
-  canvas_.fill(Qt::transparent);
+      game_(layout.game) {
   game_.SetHost(this);
 }
 
-BlocksWindow::~BlocksWindow() {
-  game_.SetHost(nullptr);
-  EndCanvasPainting();
-}
+BlocksWindow::~BlocksWindow() { game_.SetHost(nullptr); }
 
 PictureButton* BlocksWindow::MakeButton(WindowView& view, const ButtonPlace& place,
                                         const char* tooltip) {
@@ -185,6 +182,10 @@ void BlocksWindow::Load() {
   game_.PrI();
   Env().random->ReseedFromClock();
   Show();
+  // Whenever the window system exposes the view, its first showing too, the whole of it is
+  // drawn again from the state: the last game's board, piece and preview in Animal and
+  // Lustran, two black boxes in the others.
+  if (QWindow* surface = View() ? View()->windowHandle() : nullptr) surface->installEventFilter(this);
   game_.LiN();
   game_.LI();
   if (layout_.game.loadCopiesTiles) game_.TakeTileSet({layout_.game.loadTileBank, 1});
@@ -195,9 +196,6 @@ void BlocksWindow::Load() {
     ButtonCursor(button, cursor);
   game_.Label4 = game_.Label6 = game_.Label8 = QStringLiteral("0");
   LabelsChanged();
-  // The view's first paint draws what the state holds: the last game's board, piece and
-  // preview in Animal and Lustran, two black boxes in the others.
-  game_.Repaint();
 }
 
 void BlocksWindow::ControlsDestroyed() {
@@ -222,37 +220,31 @@ void BlocksWindow::Exit() {
 
 // ---- drawing ----
 
-QPainter& BlocksWindow::CanvasPainter() {
-  if (!painter_) painter_.emplace(&canvas_);
-  return *painter_;
-}
-
-void BlocksWindow::EndCanvasPainting() { painter_.reset(); }
-
-const QImage& BlocksWindow::Canvas() {
-  EndCanvasPainting();
-  return canvas_;
-}
-
 void BlocksWindow::DrawTile(const Picture& tile, double x, double y) {
-  if (!tile || tile->isNull()) return;
-  const QPoint at = PxPoint(x, y);
-  CanvasPainter().drawPixmap(at, *tile);
-  if (View()) View()->update(QRect(at, tile->size()));
+  if (painter_) {
+    if (tile && !tile->isNull()) painter_->drawPixmap(PxPoint(x, y), *tile);
+  } else if (View()) {
+    View()->update(PxRect(x, y, BlocksGame::kCell, BlocksGame::kCell));
+  }
 }
 
 void BlocksWindow::FillBlack(double x, double y, double w, double h) {
-  const QRect box = PxRect(x, y, w, h);
-  QPainter& painter = CanvasPainter();
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.fillRect(box, Qt::black);
-  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  if (View()) View()->update(box);
+  if (painter_) painter_->fillRect(PxRect(x, y, w, h), Qt::black);
+  else if (View()) View()->update(PxRect(x, y, w, h));
 }
 
 void BlocksWindow::Paint(QPainter& painter) {
-  EndCanvasPainting();
-  painter.drawImage(0, 0, canvas_);
+  // Nothing of the board is kept between paints: each one draws it from the state, the
+  // locked cells with the tiles held now.
+  painter_ = &painter;
+  game_.Repaint();
+  painter_ = nullptr;
+}
+
+bool BlocksWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Expose && View() && watched == View()->windowHandle())
+    View()->update();
+  return Window::eventFilter(watched, event);
 }
 
 // ---- controls ----

@@ -2,9 +2,7 @@
 // The four falling-block windows: Form1 (Gem), integrate (Integrate), animal (Animal) and
 // BCVP (Lustran). One window class runs the shared engine; a layout table gives each
 // window its size, labels, buttons and faces.
-#include <QImage>
 #include <QPainter>
-#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <memory>
@@ -74,8 +72,6 @@ class BlocksWindow final : public Window, private BlocksHost {
   QTimer* Timer1() const { return controls_ ? controls_->timer1 : nullptr; }
   // Integrate's ring of frame tiles around its buttons.
   PictureBox* Image5(int index) const { return controls_ ? controls_->ring[index] : nullptr; }
-  // What the engine drew over the background, the size of the window.
-  const QImage& Canvas();
 
   // The exit button's action.
   void Exit();
@@ -87,6 +83,8 @@ class BlocksWindow final : public Window, private BlocksHost {
   void Paint(QPainter& painter) override;
   void KeyDown(int keyCode) override { game_.KeyDown(keyCode); }
   void CloseRequested() override { Exit(); }
+  // The view's platform window was exposed (uncovered or shown): all of it is drawn again.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The controls of a loaded view; the unload drops them all at once.
@@ -98,7 +96,8 @@ class BlocksWindow final : public Window, private BlocksHost {
     QTimer* timer1 = nullptr;
   };
 
-  // BlocksHost: the engine's drawing goes into the canvas, control changes to the widgets.
+  // BlocksHost: the engine's drawing goes onto the view while it paints; at any other time
+  // it only marks the place for the next paint. Control changes go to the widgets.
   void DrawTile(const Picture& tile, double x, double y) override;
   void FillBlack(double x, double y, double w, double h) override;
   void TimerChanged() override;
@@ -108,14 +107,11 @@ class BlocksWindow final : public Window, private BlocksHost {
   void RingTileChanged(int index) override;
 
   PictureButton* MakeButton(WindowView& view, const ButtonPlace& place, const char* tooltip);
-  QPainter& CanvasPainter();
-  void EndCanvasPainting();
 
   const WindowLayout& layout_;
   BlocksGame game_;
-  QImage canvas_;
-  std::optional<QPainter> painter_;  // open between a drawing and the next paint of the view
   std::optional<Controls> controls_;
+  QPainter* painter_ = nullptr;  // the view's painter while it paints
 };
 
 }  // namespace blocks

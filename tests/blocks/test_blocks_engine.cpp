@@ -513,16 +513,20 @@ void TestBlocksEngine::ringInterrupted_data() {
   QTest::addColumn<int>("pieceCount");
   QTest::addColumn<int>("pivotRow");  // of the piece after the tick; 0: no piece
   QTest::addColumn<bool>("locked");   // the O is in Board
-  QTest::newRow("nothing") << "" << 42 << 2 << 1 << true;
-  QTest::newRow("stop") << "stop" << 42 << 0 << 0 << false;
-  QTest::newRow("new game") << "new" << 42 << 1 << 1 << false;
-  QTest::newRow("window closed") << "closed" << 11 << 1 << 20 << false;
-  QTest::newRow("the timer fires") << "timer" << 42 << 2 << 1 << true;
+  QTest::addColumn<bool>("tileStep");  // the tick took its tile set and set its interval
+  QTest::newRow("nothing") << "" << 42 << 2 << 1 << true << true;
+  // A stop ends the tick: there is no piece left to move.
+  QTest::newRow("stop") << "stop" << 42 << 0 << 0 << false << false;
+  // After a new game the tick goes on with the new piece, which it moves down one row.
+  QTest::newRow("new game") << "new" << 42 << 1 << 2 << false << true;
+  QTest::newRow("stop, then new game") << "stop new" << 42 << 1 << 2 << false << true;
+  QTest::newRow("window closed") << "closed" << 11 << 1 << 20 << false << false;
+  QTest::newRow("the timer fires") << "timer" << 42 << 2 << 1 << true << true;
   // The Down key on the resting piece locks it in a nested tick; the outer tick then moves
   // the new piece on.
-  QTest::newRow("down") << "down" << 84 << 2 << 2 << true;
+  QTest::newRow("down") << "down" << 84 << 2 << 2 << true << true;
   // A pause lets the tick go on with its lock.
-  QTest::newRow("pause") << "pause" << 42 << 2 << 1 << true;
+  QTest::newRow("pause") << "pause" << 42 << 2 << 1 << true << true;
 }
 
 void TestBlocksEngine::ringInterrupted() {
@@ -531,6 +535,7 @@ void TestBlocksEngine::ringInterrupted() {
   QFETCH(int, pieceCount);
   QFETCH(int, pivotRow);
   QFETCH(bool, locked);
+  QFETCH(bool, tileStep);
   Fixture f(kIntegrateDesign);
   f.game.NewGame();
   f.game.PieceCol[2] = 5;
@@ -541,12 +546,14 @@ void TestBlocksEngine::ringInterrupted() {
   f.game.Landed = 1;
   f.env.pause.onEvents = [&](int pass) {
     if (pass != 10) return;
-    if (event == "stop") f.game.StopGame();
-    if (event == "new") f.game.NewGame();
-    if (event == "closed") f.game.ViewClosed();
-    if (event == "timer") f.game.Timer1Timer();
-    if (event == "down") f.game.KeyDown(40);
-    if (event == "pause") f.game.PauseGame();
+    for (const QString& e : event.split(' ')) {
+      if (e == "stop") f.game.StopGame();
+      if (e == "new") f.game.NewGame();
+      if (e == "closed") f.game.ViewClosed();
+      if (e == "timer") f.game.Timer1Timer();
+      if (e == "down") f.game.KeyDown(40);
+      if (e == "pause") f.game.PauseGame();
+    }
   };
   f.host.drawn.clear();
   f.game.Tick();
@@ -554,6 +561,9 @@ void TestBlocksEngine::ringInterrupted() {
   QCOMPARE(f.game.PieceCount, pieceCount);
   QCOMPARE(f.game.PieceRow[2], pivotRow);
   QCOMPARE(f.game.Board(5, 20) == 6, locked);
+  // The unscripted draws give tile set 1 and level 1 gives 780 ms.
+  QCOMPARE(f.game.Image1[1] == lt::banks::Get("bjgspic", "Image1", 1), tileStep);
+  QCOMPARE(f.game.TimerInterval == 780, tileStep);
   // Nothing is ever drawn outside the field and the preview box.
   for (const blockstest::Drawn& d : f.host.drawn) QVERIFY(d.x >= 400 && d.y >= 400);
   QVERIFY(!f.game.InTick());

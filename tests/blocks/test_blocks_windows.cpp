@@ -82,15 +82,31 @@ QString Enabled(BlocksWindow& w) {
       .arg(int(w.Image9()->isEnabled()));
 }
 
-// The colour of the canvas in the middle of a board cell.
+// What the window shows.
+QImage Shown(BlocksWindow& w) { return w.View()->grab().toImage(); }
+
+// The colour the window shows in the middle of a board cell.
 QColor CellColour(BlocksWindow& w, int col, int row) {
   const BlocksGame& g = w.Game();
-  return w.Canvas().pixelColor(PxPoint(g.BoardX(col), g.BoardY(row)) + QPoint(11, 11));
+  return Shown(w).pixelColor(PxPoint(g.BoardX(col), g.BoardY(row)) + QPoint(11, 11));
 }
 
 QColor TileColour(const Picture& tile) { return tile->toImage().pixelColor(11, 11); }
 
 const QStringList kWindows{"Form1", "integrate", "animal", "BCVP"};
+
+// Notes the regions of a widget's paint events.
+class PaintSpy final : public QObject {
+ public:
+  explicit PaintSpy(QWidget* widget) { widget->installEventFilter(this); }
+  QRegion painted;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -108,6 +124,7 @@ class TestBlocksWindows : public QObject {
   void nextVisit_data();
   void nextVisit();
   void exitDuringTheRing();
+  void uncoveredBoard();
 
  private:
   void windows_data();
@@ -162,7 +179,7 @@ void TestBlocksWindows::load() {
   QCOMPARE(CellColour(w, 1, 1), QColor(Qt::black));
   QCOMPARE(CellColour(w, w.Game().W(), 20), QColor(Qt::black));
   const QPoint preview = PxPoint(w.Game().PreviewBoxLeft() + 1700, 2100);
-  QCOMPARE(w.Canvas().pixelColor(preview), QColor(Qt::black));
+  QCOMPARE(Shown(w).pixelColor(preview), QColor(Qt::black));
   // The ring of Integrate: 43 tiles with the same picture.
   const bool ring = name == "integrate";
   QCOMPARE(w.Image5(0) != nullptr, ring);
@@ -298,7 +315,7 @@ void TestBlocksWindows::nextVisit() {
     QCOMPARE(CellColour(w, 3, 20), TileColour(g.Image1[4]));
     QCOMPARE(CellColour(w, 5, 1), TileColour(g.Image1[2]));
     const QPoint preview = PxPoint(g.PreviewX(14), g.BoardY(3)) + QPoint(11, 11);
-    QCOMPARE(w.Canvas().pixelColor(preview), TileColour(g.Image1[5]));
+    QCOMPARE(Shown(w).pixelColor(preview), TileColour(g.Image1[5]));
     // Still: the arrow keys do nothing; Esc blanks the boxes and the board.
     QTest::keyClick(w.View(), Qt::Key_Left);
     QCOMPARE(g.PieceCol[2], 5);
@@ -334,6 +351,28 @@ void TestBlocksWindows::exitDuringTheRing() {
   o.env.pause.onEvents = nullptr;
   o.Reopen();
   QVERIFY(w.Image5(0)->GetPicture() == banks::Get("Form2", "Image18", 5));
+}
+
+void TestBlocksWindows::uncoveredBoard() {
+  // A paused Gem game whose locked cell was drawn before the tiles changed (the tick takes a
+  // new set every time). When the window system exposes the window again, all of it is
+  // painted again, and the locked cell shows the tile its kind has now.
+  Opened o("Form1");
+  BlocksWindow& w = o.Win();
+  BlocksGame& g = w.Game();
+  QVERIFY(QTest::qWaitForWindowExposed(w.View()));
+  QTest::keyClick(w.View(), Qt::Key_Return);
+  g.Board(3, 20) = 4;
+  Click(w.Image4());
+  g.TakeTileSet({"DSWU4PIC", 7});
+  w.View()->repaint();  // nothing left waiting to be painted
+  PaintSpy spy(w.View());
+  QExposeEvent expose(QRegion(w.View()->rect()));
+  QCoreApplication::sendEvent(w.View()->windowHandle(), &expose);
+  QVERIFY(spy.painted.contains(PxRect(400, 400, 20 * 345, 20 * 345)));
+  QVERIFY(spy.painted.contains(PxRect(g.PreviewBoxLeft(), 400, 5 * 345, 5 * 345)));
+  QCOMPARE(CellColour(w, 3, 20), TileColour(g.Image1[4]));
+  QVERIFY(g.Image1[4] == banks::Get("DSWU4PIC", "Image7", 4));
 }
 
 QTEST_MAIN(TestBlocksWindows)
