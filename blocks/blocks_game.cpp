@@ -23,7 +23,9 @@ constinit const BlocksDesign kForm1Design{
     .stopResetsLevel = true,
     .newGameButtonLocks = true,
     .newGameButtonSetsPeriod = false,
-    .exitOrder = ExitOrder::StopShowUnload,
+    .exitStopsGame = true,
+    .returnUnloadsFirst = false,
+    .levelProcedures = LevelProcedures::DownOnly,
     .designCaption = "100",
 };
 
@@ -31,8 +33,8 @@ namespace {
 
 // What Integrate, Animal and Lustran share, given the fields in which they differ: ten
 // columns, a period of 800 - 20 x Level ms set after the tile step, tiles copied at the
-// load, a stop that keeps the level, and a new-game button that sets 800 ms first and
-// stays enabled.
+// load, a stop that keeps the level, a new-game button that sets 800 ms first and stays
+// enabled, and a ReturnToLauncher that unloads before it shows the launcher.
 constexpr BlocksDesign TenColumns(BlocksDesign design) {
   design.width = 10;
   design.previewGap = 400;
@@ -43,6 +45,7 @@ constexpr BlocksDesign TenColumns(BlocksDesign design) {
   design.stopResetsLevel = false;
   design.newGameButtonLocks = false;
   design.newGameButtonSetsPeriod = true;
+  design.returnUnloadsFirst = true;
   design.designCaption = "0";
   return design;
 }
@@ -54,7 +57,8 @@ constinit const BlocksDesign kIntegrateDesign = TenColumns({
     .tileRule = TileRule::RandomBanksWithRing,
     .tileSetCount = 288,
     .loadTileBank = "Form2",
-    .exitOrder = ExitOrder::StopUnloadShow,
+    .exitStopsGame = true,
+    .levelProcedures = LevelProcedures::None,
 });
 
 constinit const BlocksDesign kAnimalDesign = TenColumns({
@@ -62,7 +66,8 @@ constinit const BlocksDesign kAnimalDesign = TenColumns({
     .tileRule = TileRule::LevelTable,
     .levelBanks = {"DSWU1PIC", "dswupic2"},
     .loadTileBank = "DSWU1PIC",
-    .exitOrder = ExitOrder::ShowUnload,
+    .exitStopsGame = false,
+    .levelProcedures = LevelProcedures::UpDownAndCommands,
 });
 
 constinit const BlocksDesign kBcvpDesign = TenColumns({
@@ -70,7 +75,8 @@ constinit const BlocksDesign kBcvpDesign = TenColumns({
     .tileRule = TileRule::LevelTable,
     .levelBanks = {"Form2", "formC"},
     .loadTileBank = "Form2",
-    .exitOrder = ExitOrder::ShowUnload,
+    .exitStopsGame = false,
+    .levelProcedures = LevelProcedures::UpDownAndCommands,
 });
 
 namespace {
@@ -484,6 +490,27 @@ void BlocksGame::ResumeGame() {
   SetButtons(std::nullopt, true, std::nullopt, false);
 }
 
+void BlocksGame::LevelUp() {
+  if (design_.levelProcedures != LevelProcedures::UpDownAndCommands) return;
+  if (Level < 40) ++Level;
+  StopGame();
+}
+
+void BlocksGame::LevelDown() {
+  if (design_.levelProcedures == LevelProcedures::None) return;
+  if (Level > 1) --Level;
+  StopGame();
+  PrI();
+}
+
+void BlocksGame::LevelUpCommand() {
+  if (design_.levelProcedures == LevelProcedures::UpDownAndCommands) LevelUp();
+}
+
+void BlocksGame::LevelDownCommand() {
+  if (design_.levelProcedures == LevelProcedures::UpDownAndCommands) LevelDown();
+}
+
 // ---- events ----
 
 void BlocksGame::KeyDown(int keyCode) {
@@ -559,7 +586,7 @@ void BlocksGame::ClickImage8() {
 
 void BlocksGame::ExitClicked() {
   PlaySoundEffect(SoundBomb);
-  if (design_.exitOrder != ExitOrder::ShowUnload) StopGame();
+  if (design_.exitStopsGame) StopGame();
 }
 
 }  // namespace lt::blocks

@@ -22,11 +22,12 @@ enum class TileRule {
   LevelTable,           // the tile set of the current level
 };
 
-// How a window leaves for the launcher.
-enum class ExitOrder {
-  StopShowUnload,  // stop the game, show the launcher, unload
-  StopUnloadShow,  // stop the game, unload, show the launcher
-  ShowUnload,      // show the launcher, unload; the game stays as it was
+// Which of the level procedures a window has. Nothing in the game calls them: they raise
+// or lower the level and stop the game.
+enum class LevelProcedures {
+  None,               // Integrate
+  DownOnly,           // Gem: LevelDown
+  UpDownAndCommands,  // Animal and Lustran: LevelUp, LevelDown and their two commands
 };
 
 // A field left out where a design is written is zero, false or null.
@@ -45,7 +46,12 @@ struct BlocksDesign {
   bool stopResetsLevel = false;     // StopGame sets Level to 1
   bool newGameButtonLocks = false;  // Image3 disables itself; only Image7 enables it again
   bool newGameButtonSetsPeriod = false;  // Image3 sets the interval to 800 ms before NewGame
-  ExitOrder exitOrder = ExitOrder::StopShowUnload;
+  // The exit stops the game and leaves through ReturnToLauncher; otherwise it shows the
+  // launcher and unloads, and the game stays as it was.
+  bool exitStopsGame = false;
+  // ReturnToLauncher unloads the window before it shows the launcher; Form1 shows first.
+  bool returnUnloadsFirst = false;
+  LevelProcedures levelProcedures = LevelProcedures::None;
   const char* designCaption = nullptr;  // the counter labels' captions before the load
 };
 
@@ -175,6 +181,15 @@ class BlocksGame {
   void PauseGame();
   // Lets a paused game go on.
   void ResumeGame();
+  // Raises the level by one, up to 40, and stops the game. Only Animal and Lustran have it;
+  // in the other windows it does nothing. Nothing in the game calls it.
+  void LevelUp();
+  // Lowers the level by one, down to 1, stops the game and shows the counters. Gem, Animal
+  // and Lustran have it (Gem's stop then puts the level back to 1); Integrate does not.
+  void LevelDown();
+  // Animal's and Lustran's commands for LevelUp and LevelDown; nothing in the game calls them.
+  void LevelUpCommand();
+  void LevelDownCommand();
   // Redraws everything from the state (the window's repaint); leaves the state unchanged.
   void Repaint();
   // Takes tile set `array` of `bank` into Image1(1..7).

@@ -205,16 +205,21 @@ void BlocksWindow::ControlsDestroyed() {
 
 void BlocksWindow::Exit() {
   game_.ExitClicked();
-  switch (layout_.game.exitOrder) {
-    case ExitOrder::StopShowUnload:
-    case ExitOrder::ShowUnload:
-      ShowLauncher();
-      Unload();
-      break;
-    case ExitOrder::StopUnloadShow:
-      Unload();
-      ShowLauncher();
-      break;
+  if (layout_.game.exitStopsGame) {
+    ReturnToLauncher();
+    return;
+  }
+  ShowLauncher();
+  Unload();
+}
+
+void BlocksWindow::ReturnToLauncher() {
+  if (layout_.game.returnUnloadsFirst) {
+    Unload();
+    ShowLauncher();
+  } else {
+    ShowLauncher();
+    Unload();
   }
 }
 

@@ -75,6 +75,10 @@ class BlocksWindow final : public Window, private BlocksHost {
 
   // The exit button's action.
   void Exit();
+  // Leaves for the launcher: Form1 shows the launcher and then unloads, the other three
+  // unload first. It ends the exit of Form1 and Integrate; nothing calls Animal's and
+  // Lustran's.
+  void ReturnToLauncher();
 
  protected:
   void BuildControls(WindowView& view) override;

@@ -108,6 +108,8 @@ class TestBlocksEngine : public QObject {
   void newGameButtonRestartsTheCountdown();
   void stopKeepsOrResetsLevel_data();
   void stopKeepsOrResetsLevel();
+  void levelProcedures_data();
+  void levelProcedures();
   void lockTiming();
   void downKey();
   void gameOver();
@@ -692,6 +694,60 @@ void TestBlocksEngine::stopKeepsOrResetsLevel() {
   f.game.Repaint();
   QCOMPARE(int(f.host.drawn.size()), 2);
   QCOMPARE(f.host.BoxCount(), 2);
+}
+
+void TestBlocksEngine::levelProcedures_data() {
+  // In the middle of a game at `from`, one of the procedures that nothing in the game calls.
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("procedure");
+  QTest::addColumn<int>("from");
+  QTest::addColumn<int>("level");
+  QTest::addColumn<bool>("stopped");
+  for (const char* w : {"animal", "BCVP"}) {
+    QTest::addRow("%s up", w) << w << "LevelUp" << 5 << 6 << true;
+    QTest::addRow("%s up to 40", w) << w << "LevelUp" << 39 << 40 << true;
+    QTest::addRow("%s up at 40", w) << w << "LevelUp" << 40 << 40 << true;
+    QTest::addRow("%s up past 40", w) << w << "LevelUp" << 45 << 45 << true;
+    QTest::addRow("%s down", w) << w << "LevelDown" << 5 << 4 << true;
+    QTest::addRow("%s down to 1", w) << w << "LevelDown" << 2 << 1 << true;
+    QTest::addRow("%s down at 1", w) << w << "LevelDown" << 1 << 1 << true;
+    QTest::addRow("%s up command", w) << w << "LevelUpCommand" << 5 << 6 << true;
+    QTest::addRow("%s down command", w) << w << "LevelDownCommand" << 5 << 4 << true;
+  }
+  // Gem has LevelDown alone, and its stop puts the level back to 1.
+  QTest::newRow("Gem down") << "Form1" << "LevelDown" << 5 << 1 << true;
+  QTest::newRow("Gem has no up") << "Form1" << "LevelUp" << 5 << 5 << false;
+  QTest::newRow("Gem has no command") << "Form1" << "LevelDownCommand" << 5 << 5 << false;
+  QTest::newRow("Integrate has no down") << "integrate" << "LevelDown" << 5 << 5 << false;
+  QTest::newRow("Integrate has no up") << "integrate" << "LevelUp" << 5 << 5 << false;
+}
+
+void TestBlocksEngine::levelProcedures() {
+  QFETCH(QString, window);
+  QFETCH(QString, procedure);
+  QFETCH(int, from);
+  QFETCH(int, level);
+  QFETCH(bool, stopped);
+  Fixture f(*DesignNamed(window));
+  f.game.KeyDown(13);
+  f.game.Level = from;
+  f.game.Score = 1234;
+  f.game.Board(3, 20) = 4;
+  if (procedure == "LevelUp") f.game.LevelUp();
+  if (procedure == "LevelDown") f.game.LevelDown();
+  if (procedure == "LevelUpCommand") f.game.LevelUpCommand();
+  if (procedure == "LevelDownCommand") f.game.LevelDownCommand();
+  QCOMPARE(f.game.Level, level);
+  QCOMPARE(f.game.Running, stopped ? 0 : 1);
+  QCOMPARE(f.game.TimerEnabled, !stopped);
+  QCOMPARE(f.game.Board(3, 20), stopped ? 0 : 4);
+  QCOMPARE(f.game.PieceCol[2], stopped ? 0 : 5);
+  // The labels show the new level and the stopped game's counters.
+  if (stopped) {
+    QCOMPARE(f.game.Label2 + ' ' + f.game.Label4 + ' ' + f.game.Label6 + ' ' + f.game.Label8,
+             QString::number(level) + " 0 0 0");
+  }
+  QVERIFY(f.env.sound.played.empty());
 }
 
 void TestBlocksEngine::lockTiming() {

@@ -258,16 +258,18 @@ void TestBlocksWindows::exitOrder_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<bool>("loadedAtShow");
   QTest::addColumn<bool>("stopped");
-  QTest::newRow("Gem") << "Form1" << true << true;
-  QTest::newRow("Integrate") << "integrate" << false << true;
-  QTest::newRow("Animal") << "animal" << true << false;
-  QTest::newRow("Lustran") << "BCVP" << true << false;
+  QTest::addColumn<bool>("loadedAtReturn");  // at the show of ReturnToLauncher
+  QTest::newRow("Gem") << "Form1" << true << true << true;
+  QTest::newRow("Integrate") << "integrate" << false << true << false;
+  QTest::newRow("Animal") << "animal" << true << false << false;
+  QTest::newRow("Lustran") << "BCVP" << true << false << false;
 }
 
 void TestBlocksWindows::exitOrder() {
   QFETCH(QString, name);
   QFETCH(bool, loadedAtShow);
   QFETCH(bool, stopped);
+  QFETCH(bool, loadedAtReturn);
   Opened o(name);
   BlocksWindow& w = o.Win();
   QTest::keyClick(w.View(), Qt::Key_Return);
@@ -279,6 +281,16 @@ void TestBlocksWindows::exitOrder() {
   QCOMPARE(o.launcher.gameLoadedAtShow, loadedAtShow);
   QCOMPARE(w.Game().Running == 0, stopped);
   QCOMPARE(w.Game().PieceCol[2] == 0, stopped);
+  // ReturnToLauncher by itself plays nothing and leaves the game as it is.
+  o.Reopen();
+  QTest::keyClick(w.View(), Qt::Key_Return);
+  w.ReturnToLauncher();
+  QCOMPARE(o.Bombs(), 1);
+  QVERIFY(!w.IsLoaded());
+  QCOMPARE(o.launcher.shows, 2);
+  QCOMPARE(o.launcher.gameLoadedAtShow, loadedAtReturn);
+  QCOMPARE(w.Game().Running, 1);
+  QCOMPARE(w.Game().PieceCol[2], 5);
 }
 
 void TestBlocksWindows::nextVisit_data() {
