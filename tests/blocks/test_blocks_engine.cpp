@@ -275,36 +275,57 @@ void TestBlocksEngine::shifts() {
 
 // ---- rows, scores, levels ----
 
+// Columns 1..lastCol of a row, moved down by `shift` rows.
+static Cells RowPart(int row, int lastCol, int shift = 0) {
+  Cells cells;
+  for (int c = 1; c <= lastCol; ++c) cells << QPoint(c, row + shift);
+  return cells;
+}
+
 void TestBlocksEngine::rowRemoval_data() {
+  QTest::addColumn<QString>("window");
   QTest::addColumn<QList<int>>("full");
   QTest::addColumn<Cells>("marks");
   QTest::addColumn<Cells>("marksAfter");
-  QTest::newRow("{20}") << QList<int>{20} << Cells{{1, 16}, {2, 18}, {3, 19}} << Cells{{1, 17}, {2, 19}, {3, 20}};
-  QTest::newRow("{17, 20}") << QList<int>{17, 20} << Cells{{1, 16}, {2, 18}, {3, 19}} << Cells{{1, 18}, {2, 19}, {3, 20}};
-  QTest::newRow("{17..20}") << QList<int>{17, 18, 19, 20} << Cells{{1, 15}, {4, 16}} << Cells{{1, 19}, {4, 20}};
+  QTest::newRow("{20}") << "animal" << QList<int>{20} << Cells{{1, 16}, {2, 18}, {3, 19}} << Cells{{1, 17}, {2, 19}, {3, 20}};
+  QTest::newRow("{17, 20}") << "animal" << QList<int>{17, 20} << Cells{{1, 16}, {2, 18}, {3, 19}} << Cells{{1, 18}, {2, 19}, {3, 20}};
+  QTest::newRow("{17..20}") << "animal" << QList<int>{17, 18, 19, 20} << Cells{{1, 15}, {4, 16}} << Cells{{1, 19}, {4, 20}};
+  // No full row: nothing moves, and still every locked cell is drawn again.
+  QTest::newRow("none") << "animal" << QList<int>{} << Cells{{1, 16}, {10, 20}} << Cells{{1, 16}, {10, 20}};
+  // Gem: a row is full only with all 20 columns; one with columns 1..10 stays.
+  QTest::newRow("Gem {20}, row 19 half full") << "Form1" << QList<int>{20} << RowPart(19, 10) << RowPart(19, 10, 1);
 }
 
 void TestBlocksEngine::rowRemoval() {
+  QFETCH(QString, window);
   QFETCH(QList<int>, full);
   QFETCH(Cells, marks);
   QFETCH(Cells, marksAfter);
-  Fixture f(kAnimalDesign);
+  Fixture f(*DesignNamed(window));
   f.Place(6, 5, 10);
   for (int r : full) f.FillRow(r);
-  for (int i = 0; i < marks.size(); ++i) f.game.Board(marks[i].x(), marks[i].y()) = 2 + i;
+  for (int i = 0; i < marks.size(); ++i) f.game.Board(marks[i].x(), marks[i].y()) = 1 + (1 + i) % 7;
+  f.game.TakeTileSet({"dswupic2", 5});  // the tiles held now, not those of the load
   f.host.drawn.clear();
   f.game.EndSel();
-  for (int c = 1; c <= 10; ++c) {
+  for (int c = 1; c <= f.game.W(); ++c) {
     for (int r = 1; r <= 20; ++r) {
       const int at = marksAfter.indexOf(QPoint(c, r));
-      QCOMPARE(f.game.Board(c, r), at < 0 ? 0 : 2 + at);
+      QCOMPARE(f.game.Board(c, r), at < 0 ? 0 : 1 + (1 + at) % 7);
     }
   }
   QCOMPARE(f.Count(lt::SoundApple), int(full.size()));
   QCOMPARE(f.game.LinesInLevel, int(full.size()));
-  // One blank board box per removed row, then every locked cell drawn again.
+  // One blank board box per removed row, then every locked cell drawn again with the tile
+  // its kind has now.
   QCOMPARE(f.host.BoxCount(), int(full.size()));
   QCOMPARE(int(f.host.drawn.size()), int(full.size() + marksAfter.size()));
+  for (const blockstest::Drawn& d : f.host.drawn) {
+    if (!d.tile) continue;
+    const int kind = f.game.Board(int(d.x - 400) / 345 + 1, int(d.y - 400) / 345 + 1);
+    QVERIFY(kind != 0);
+    QVERIFY(d.tile == f.game.Image1[kind]);
+  }
   QCOMPARE(f.game.Running, 1);
 }
 
@@ -684,7 +705,15 @@ void TestBlocksEngine::stopKeepsOrResetsLevel() {
   f.game.Level = 5;
   f.game.Score = 1234;
   f.game.Board(3, 20) = 4;
+  f.host.drawn.clear();
   f.game.KeyDown(27);
+  // The stop blanks the preview box and then the board box, and draws nothing after them.
+  QCOMPARE(int(f.host.drawn.size()), 2);
+  QCOMPARE(f.host.BoxCount(), 2);
+  QCOMPARE(QRectF(f.host.drawn[0].x, f.host.drawn[0].y, f.host.drawn[0].w, f.host.drawn[0].h),
+           QRectF(f.game.PreviewBoxLeft(), 400, 1725, 1725));
+  QCOMPARE(QRectF(f.host.drawn[1].x, f.host.drawn[1].y, f.host.drawn[1].w, f.host.drawn[1].h),
+           QRectF(400, 400, f.game.W() * 345.0, 6900));
   QCOMPARE(f.game.Label2, levelLabel);
   QCOMPARE(f.game.Label4 + f.game.Label6 + f.game.Label8, QStringLiteral("000"));
   QCOMPARE(f.game.Board(3, 20), 0);
