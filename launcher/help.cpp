@@ -37,13 +37,14 @@ HelpPage DescriptionPage() {
   return {QStringLiteral("Description"), lines.join(kLineBreak)};
 }
 
+QString WebAddress() { return SettingOr(QStringLiteral("Web"), QStringLiteral("https://www.example.org/")); }
+
 HelpPage SupportPage() {
   const QString email = SettingOr(QStringLiteral("EMail"), QStringLiteral("support@example.org"));
-  const QString web = SettingOr(QStringLiteral("Web"), QStringLiteral("https://www.example.org/"));
   const QStringList lines = {
       QStringLiteral("    Lustran Tumbrix"),
       QStringLiteral("    E-Mail: ") + email,
-      QStringLiteral("    ") + web,
+      QStringLiteral("    ") + WebAddress(),
   };
   return {QStringLiteral("Support"), lines.join(kLineBreak)};
 }
