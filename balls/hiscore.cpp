@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "common/settings.h"
+#include "common/services.h"
 
 namespace lt::balls::HiScoreTable {
 
@@ -19,23 +19,23 @@ QString Key(int entry, char kind) { return QString::number(entry) + QLatin1Char(
 int DefaultScore(int entry) { return (6 - entry) * (6 - entry) * 150; }
 
 QString GetTheSavedGames() {
-  if (SettingsStore::Read(Section(), Key(1, 'S')).isEmpty()) {
+  if (Env().settings->Read(Section(), Key(1, 'S')).isEmpty()) {
     for (int i = 1; i <= 5; ++i) {
-      SettingsStore::Write(Section(), Key(i, 'N'), QStringLiteral("QXV"));
-      SettingsStore::Write(Section(), Key(i, 'S'),
+      Env().settings->Write(Section(), Key(i, 'N'), QStringLiteral("QXV"));
+      Env().settings->Write(Section(), Key(i, 'S'),
                            QStringLiteral("%1").arg(DefaultScore(i), 5, 10, QLatin1Char('0')));
     }
   }
   QStringList lines;
   for (int i = 1; i <= 5; ++i)
-    lines << QString::number(i) + QLatin1Char('.') + SettingsStore::Read(Section(), Key(i, 'N')) +
-                 QStringLiteral("  ") + SettingsStore::Read(Section(), Key(i, 'S'));
+    lines << QString::number(i) + QLatin1Char('.') + Env().settings->Read(Section(), Key(i, 'N')) +
+                 QStringLiteral("  ") + Env().settings->Read(Section(), Key(i, 'S'));
   return lines.join(QStringLiteral("\r\n"));
 }
 
 std::int16_t ReadScore(int entry) {
   bool ok = false;
-  const double value = SettingsStore::Read(Section(), Key(entry, 'S')).trimmed().toDouble(&ok);
+  const double value = Env().settings->Read(Section(), Key(entry, 'S')).trimmed().toDouble(&ok);
   if (!ok || !std::isfinite(value)) return static_cast<std::int16_t>(DefaultScore(entry));
   return static_cast<std::int16_t>(std::clamp(std::round(value), -32768.0, 32767.0));
 }
@@ -53,11 +53,11 @@ void SaveScore(const QString& sName, std::int16_t iScore) {
       list.push_back({sName, QString::number(iScore)});
       inserted = true;
     }
-    list.push_back({SettingsStore::Read(Section(), Key(i, 'N')), QString::number(s)});
+    list.push_back({Env().settings->Read(Section(), Key(i, 'N')), QString::number(s)});
   }
   for (int j = 1; j <= 5; ++j) {
-    SettingsStore::Write(Section(), Key(j, 'N'), list[static_cast<std::size_t>(j - 1)].name);
-    SettingsStore::Write(Section(), Key(j, 'S'), list[static_cast<std::size_t>(j - 1)].score);
+    Env().settings->Write(Section(), Key(j, 'N'), list[static_cast<std::size_t>(j - 1)].name);
+    Env().settings->Write(Section(), Key(j, 'S'), list[static_cast<std::size_t>(j - 1)].score);
   }
 }
 

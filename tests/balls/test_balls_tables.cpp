@@ -25,8 +25,8 @@ QString Names(const std::array<BankPicture, 3>& t) {
   return Name(t[0]) + " " + Name(t[1]) + " " + Name(t[2]);
 }
 
-QString Read(const char* key) { return lt::SettingsStore::Read(QStringLiteral("HiScores"), QString::fromLatin1(key)); }
-void Write(const char* key, const QString& v) { lt::SettingsStore::Write(QStringLiteral("HiScores"), QString::fromLatin1(key), v); }
+QString Read(const char* key) { return lt::Env().settings->Read(QStringLiteral("HiScores"), QString::fromLatin1(key)); }
+void Write(const char* key, const QString& v) { lt::Env().settings->Write(QStringLiteral("HiScores"), QString::fromLatin1(key), v); }
 
 }  // namespace
 

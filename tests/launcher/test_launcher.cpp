@@ -415,7 +415,9 @@ class LauncherTest : public QObject {
   void homePage() {
     QFETCH(QString, setting);
     QFETCH(QString, opened);
-    SettingsStore::Write("Support", "Web", setting);
+    testing::MemorySettings settings;
+    if (!setting.isEmpty()) settings.values[{"Support", "Web"}] = setting;
+    Env().settings = &settings;
     QList<QUrl> urls;
     start->SetUrlOpener([&](const QUrl& url) {
       urls << url;
@@ -423,10 +425,33 @@ class LauncherTest : public QObject {
     });
     QCOMPARE(start->OpenHomePage(), !opened.isEmpty());
     start->Label1Click();
-    SettingsStore::Write("Support", "Web", QString());
     const QList<QUrl> expected = opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened), QUrl(opened)};
     QCOMPARE(urls, expected);
     QVERIFY(sound.played.empty());
+  }
+
+  // A FIFO or a folder where the settings file belongs: the Support page does not wait for
+  // it and shows the example addresses.
+  void supportPageWithoutASettingsFile_data() {
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("a FIFO") << true;
+    QTest::newRow("a folder") << false;
+  }
+  void supportPageWithoutASettingsFile() {
+    QFETCH(bool, fifo);
+    const QString path = IniSettingsStore::UserFilePath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile::remove(path);  // this test program's own settings folder
+    if (fifo)
+      QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+      QVERIFY(QDir().mkpath(path));
+    Click(start->HelpButton());
+    const bool finished = testing::FinishesWithin(std::chrono::seconds(5), [&] { Click(help->SupportButton()); }, path);
+    const QString body = help->BodyCaption();
+    fifo ? QFile::remove(path) : QDir(path).removeRecursively();
+    QVERIFY(finished);
+    QCOMPARE(body, QString("    Lustran Tumbrix\r\n    E-Mail: support@example.org\r\n    https://www.example.org/"));
   }
 
   void homePageReportsWhenTheDesktopFails() {
