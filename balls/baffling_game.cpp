@@ -273,11 +273,11 @@ void BafflingGame::LossBranch(BallSequence& sequence) {
 }
 
 void BafflingGame::GetTheSavedGames() {
-  lblHiScore = HiScoreTable::GetTheSavedGames();
+  lblHiScore = HiScoreTable(*Env().settings).GetTheSavedGames();
 }
 
 void BafflingGame::SaveScore(const QString& sName, std::int16_t iScore) {
-  HiScoreTable::SaveScore(sName, iScore);
+  HiScoreTable(*Env().settings).SaveScore(sName, iScore);
   GetTheSavedGames();
   BoardScore = 0;
   Notify(Shown::Counters);

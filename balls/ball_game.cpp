@@ -36,7 +36,7 @@ void BallSequence::Adopt() { generation_ = board_.Generation(); }
 
 void WriteFinishText(FinishPanel& panel, std::int16_t score) {
   panel.lblFinish = QStringLiteral("You scored ") + QString::number(score) + QStringLiteral(".\r\n\r\n");
-  if (HiScoreTable::ReadScore(5) < score) {
+  if (HiScoreTable(*Env().settings).ReadScore(5) < score) {
     panel.lblFinish += QStringLiteral("You achieved a Hi Score, dude!");
     panel.lblEnterName = true;
   } else {

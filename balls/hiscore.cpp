@@ -5,60 +5,66 @@
 #include <cmath>
 #include <vector>
 
-#include "common/settings.h"
-
-namespace lt::balls::HiScoreTable {
+namespace lt::balls {
 
 namespace {
 
-QString Section() { return QString::fromLatin1(kSection); }
+QString Section() { return QString::fromLatin1(HiScoreTable::kSection); }
 QString Key(int entry, char kind) { return QString::number(entry) + QLatin1Char(kind); }
+QString DefaultScoreText(int entry) {
+  return QStringLiteral("%1").arg(HiScoreTable::DefaultScore(entry), 5, 10, QLatin1Char('0'));
+}
 
 }  // namespace
 
-int DefaultScore(int entry) { return (6 - entry) * (6 - entry) * 150; }
+int HiScoreTable::DefaultScore(int entry) { return (6 - entry) * (6 - entry) * 150; }
 
-QString GetTheSavedGames() {
-  if (SettingsStore::Read(Section(), Key(1, 'S')).isEmpty()) {
+QString HiScoreTable::ReadName(int entry) const {
+  return store_.Read(Section(), Key(entry, 'N'), QString::fromLatin1(kDefaultName));
+}
+
+QString HiScoreTable::GetTheSavedGames() {
+  if (store_.Read(Section(), Key(1, 'S')).isEmpty()) {
+    SettingsStore::Values seed;
     for (int i = 1; i <= 5; ++i) {
-      SettingsStore::Write(Section(), Key(i, 'N'), QStringLiteral("QXV"));
-      SettingsStore::Write(Section(), Key(i, 'S'),
-                           QStringLiteral("%1").arg(DefaultScore(i), 5, 10, QLatin1Char('0')));
+      seed.emplace_back(Key(i, 'N'), QString::fromLatin1(kDefaultName));
+      seed.emplace_back(Key(i, 'S'), DefaultScoreText(i));
     }
+    store_.WriteKeys(Section(), seed);
   }
   QStringList lines;
   for (int i = 1; i <= 5; ++i)
-    lines << QString::number(i) + QLatin1Char('.') + SettingsStore::Read(Section(), Key(i, 'N')) +
-                 QStringLiteral("  ") + SettingsStore::Read(Section(), Key(i, 'S'));
+    lines << QString::number(i) + QLatin1Char('.') + ReadName(i) + QStringLiteral("  ") +
+                 store_.Read(Section(), Key(i, 'S'), DefaultScoreText(i));
   return lines.join(QStringLiteral("\r\n"));
 }
 
-std::int16_t ReadScore(int entry) {
+std::int16_t HiScoreTable::ReadScore(int entry) const {
   bool ok = false;
-  const double value = SettingsStore::Read(Section(), Key(entry, 'S')).trimmed().toDouble(&ok);
+  const double value = store_.Read(Section(), Key(entry, 'S')).trimmed().toDouble(&ok);
   if (!ok || !std::isfinite(value)) return static_cast<std::int16_t>(DefaultScore(entry));
   return static_cast<std::int16_t>(std::clamp(std::round(value), -32768.0, 32767.0));
 }
 
-void SaveScore(const QString& sName, std::int16_t iScore) {
-  struct Entry {
-    QString name;
-    QString score;
-  };
-  std::vector<Entry> list;
+void HiScoreTable::SaveScore(const QString& sName, std::int16_t iScore) {
+  std::vector<std::pair<QString, QString>> entries;  // name and score text, in table order
   bool inserted = false;
   for (int i = 1; i <= 5; ++i) {
     const std::int16_t s = ReadScore(i);
     if (s < iScore && !inserted) {
-      list.push_back({sName, QString::number(iScore)});
+      entries.emplace_back(sName, QString::number(iScore));
       inserted = true;
     }
-    list.push_back({SettingsStore::Read(Section(), Key(i, 'N')), QString::number(s)});
+    entries.emplace_back(ReadName(i), QString::number(s));
   }
+  // The first five are written; a sixth leaves the table.
+  SettingsStore::Values values;
   for (int j = 1; j <= 5; ++j) {
-    SettingsStore::Write(Section(), Key(j, 'N'), list[static_cast<std::size_t>(j - 1)].name);
-    SettingsStore::Write(Section(), Key(j, 'S'), list[static_cast<std::size_t>(j - 1)].score);
+    const auto& [name, score] = entries[static_cast<std::size_t>(j - 1)];
+    values.emplace_back(Key(j, 'N'), name);
+    values.emplace_back(Key(j, 'S'), score);
   }
+  store_.WriteKeys(Section(), values);
 }
 
-}  // namespace lt::balls::HiScoreTable
+}  // namespace lt::balls

@@ -1,9 +1,12 @@
 #pragma once
 // Small interfaces behind which the game logic reaches the outside world: the sound
-// effects, the animation pause, the clock and the random generator. The program installs
-// the real ones at start; tests install fakes, so no test sleeps or makes a noise.
+// effects, the animation pause, the clock, the random generator and the settings store.
+// The program installs the real ones at start; tests install fakes, so no test sleeps or
+// makes a noise.
 #include <cstdint>
 #include <memory>
+
+#include "common/settings.h"
 
 namespace lt {
 
@@ -59,12 +62,13 @@ class Random {
 };
 
 // The program-wide set of services. Members are never null once InstallDefaultServices
-// (or a test's fakes) ran.
+// (or a test's fakes) ran; the settings store is the user's file unless replaced.
 struct Services {
   SoundService* sound = nullptr;
   Pause* pause = nullptr;
   Clock* clock = nullptr;
   Random* random = nullptr;
+  SettingsStore* settings = &UserSettings();
 };
 Services& Env();
 

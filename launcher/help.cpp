@@ -6,7 +6,6 @@
 #include "common/fonts.h"
 #include "common/imagebank.h"
 #include "common/services.h"
-#include "common/settings.h"
 
 namespace lt {
 
@@ -15,8 +14,9 @@ namespace {
 const QString kLineBreak = QStringLiteral("\r\n");
 const QColor kTextColour(192, 255, 192);
 
+// A support setting; an empty one shows the example value too.
 QString SettingOr(const QString& key, const QString& fallback) {
-  const QString value = SettingsStore::Read(QStringLiteral("Support"), key);
+  const QString value = Env().settings->Read(QStringLiteral("Support"), key);
   return value.isEmpty() ? fallback : value;
 }
 
@@ -37,13 +37,14 @@ HelpPage DescriptionPage() {
   return {QStringLiteral("Description"), lines.join(kLineBreak)};
 }
 
+QString WebAddress() { return SettingOr(QStringLiteral("Web"), QStringLiteral("https://www.example.org/")); }
+
 HelpPage SupportPage() {
   const QString email = SettingOr(QStringLiteral("EMail"), QStringLiteral("support@example.org"));
-  const QString web = SettingOr(QStringLiteral("Web"), QStringLiteral("https://www.example.org/"));
   const QStringList lines = {
       QStringLiteral("    Lustran Tumbrix"),
       QStringLiteral("    E-Mail: ") + email,
-      QStringLiteral("    ") + web,
+      QStringLiteral("    ") + WebAddress(),
   };
   return {QStringLiteral("Support"), lines.join(kLineBreak)};
 }

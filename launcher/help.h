@@ -19,6 +19,8 @@ HelpPage DescriptionPage();
 // The support page names the contact address and the web address, which are settings
 // (section "Support", keys "EMail" and "Web") with neutral example values by default.
 HelpPage SupportPage();
+// The product's web address, as the support page shows it.
+QString WebAddress();
 
 class HelpWindow final : public Window {
   Q_OBJECT

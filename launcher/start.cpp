@@ -1,9 +1,14 @@
 #include "launcher/start.h"
 
+#include <QDesktopServices>
+#include <QFile>
+
 #include "common/app.h"
+#include "common/files.h"
 #include "common/imagebank.h"
 #include "common/services.h"
 #include "common/twips.h"
+#include "launcher/help.h"
 
 namespace lt {
 
@@ -24,12 +29,25 @@ constexpr EntryDesign kEntries[7] = {
 
 Picture Sta(const char* control) { return banks::Get("STApic", control); }
 
+// A name of one level of the resource tree: not empty, no folder separator, not "." or "..".
+bool IsResourceName(const QString& name) {
+  return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".") &&
+         name != QLatin1String("..");
+}
+
 }  // namespace
+
+bool IsWebAddress(const QUrl& url) {
+  const QString scheme = url.scheme();
+  return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+         !url.host().isEmpty();
+}
 
 StartWindow::StartWindow(MusicOutput& music, QString soundFolder, std::function<void()> exitProgram)
     : Window(QStringLiteral("start"), 12000, 8100),
       jukebox_(music, std::move(soundFolder)),
-      exitProgram_(std::move(exitProgram)) {}
+      exitProgram_(std::move(exitProgram)),
+      openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}
 
 void StartWindow::BuildControls(WindowView& view) {
   SetBackground(WindowPicture("start", "background"));
@@ -111,6 +129,22 @@ void StartWindow::LaunchGame(int entry) {
     Hide();
     if (game) game->Show();
   }
+}
+
+bool StartWindow::FileExists(const QString& filename) { return CanReadRegularFile(filename); }
+
+bool StartWindow::SaveFileFromRes(const QVariant& vntResourceID, const QString& sType,
+                                  const QString& sFileName) {
+  const QString id = vntResourceID.toString();
+  if (!IsResourceName(id) || !IsResourceName(sType)) return false;
+  QFile resource(QStringLiteral(":/resource/") + sType + QLatin1Char('/') + id);
+  if (!resource.open(QIODevice::ReadOnly)) return false;
+  return CommitRegularFile(sFileName, resource.readAll());
+}
+
+bool StartWindow::OpenHomePage() {
+  const QUrl url(WebAddress().trimmed(), QUrl::StrictMode);
+  return IsWebAddress(url) && openUrl_ && openUrl_(url);
 }
 
 void StartWindow::Help() {

@@ -205,7 +205,7 @@ class BallsGamesTest : public QObject {
     QFETCH(int, score);
     QFETCH(bool, hiScore);
     balltest::ClearHiScores();
-    if (stored != QStringLiteral("-")) lt::SettingsStore::Write(QStringLiteral("HiScores"), QStringLiteral("5S"), stored);
+    if (stored != QStringLiteral("-")) lt::Env().settings->Write(QStringLiteral("HiScores"), QStringLiteral("5S"), stored);
     FinishPanel panel;
     WriteFinishText(panel, static_cast<std::int16_t>(score));
     QCOMPARE(panel.lblFinish.endsWith(QStringLiteral("You achieved a Hi Score, dude!")), hiScore);

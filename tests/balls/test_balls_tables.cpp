@@ -1,6 +1,8 @@
 // The ball-theme table (worked rows, repeats, the random theme, numbers that name none) and
-// the high-score table in the settings store (seeding, the list text, SaveScore, unreadable
-// entries).
+// the high-score table in the settings store (seeding in one commit, the list text,
+// SaveScore, unreadable entries, a table cut short by an interrupted seeding).
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTest>
 #include <set>
@@ -25,8 +27,12 @@ QString Names(const std::array<BankPicture, 3>& t) {
   return Name(t[0]) + " " + Name(t[1]) + " " + Name(t[2]);
 }
 
-QString Read(const char* key) { return lt::SettingsStore::Read(QStringLiteral("HiScores"), QString::fromLatin1(key)); }
-void Write(const char* key, const QString& v) { lt::SettingsStore::Write(QStringLiteral("HiScores"), QString::fromLatin1(key), v); }
+QString Read(const char* key) { return lt::Env().settings->Read(QStringLiteral("HiScores"), QString::fromLatin1(key)); }
+// The list text of the default table.
+const QString kDefaultList = QStringLiteral("1.QXV  03750\r\n2.QXV  02400\r\n3.QXV  01350\r\n4.QXV  00600\r\n5.QXV  00150");
+
+HiScoreTable Table() { return HiScoreTable(*lt::Env().settings); }
+void Write(const char* key, const QString& v) { lt::Env().settings->Write(QStringLiteral("HiScores"), QString::fromLatin1(key), v); }
 
 }  // namespace
 
@@ -156,17 +162,17 @@ class BallsTablesTest : public QObject {
   }
 
   void seedingWritesTheDefaults() {
-    const QString list = HiScoreTable::GetTheSavedGames();
+    const QString list = Table().GetTheSavedGames();
     QCOMPARE(list, QStringLiteral("1.QXV  03750\r\n2.QXV  02400\r\n3.QXV  01350\r\n4.QXV  00600\r\n5.QXV  00150"));
     QCOMPARE(Read("1N"), QStringLiteral("QXV"));
     QCOMPARE(Read("5S"), QStringLiteral("00150"));
     // A later load writes nothing.
     Write("3N", QStringLiteral("ABC"));
     Write("4S", QStringLiteral("700"));
-    QVERIFY(HiScoreTable::GetTheSavedGames().contains(QStringLiteral("3.ABC  01350\r\n4.QXV  700\r\n")));
+    QVERIFY(Table().GetTheSavedGames().contains(QStringLiteral("3.ABC  01350\r\n4.QXV  700\r\n")));
     // Without "1S" all ten are written again.
     Write("1S", QString());
-    HiScoreTable::GetTheSavedGames();
+    Table().GetTheSavedGames();
     QCOMPARE(Read("3N"), QStringLiteral("QXV"));
     QCOMPARE(Read("4S"), QStringLiteral("00600"));
     QCOMPARE(Read("1S"), QStringLiteral("03750"));
@@ -183,8 +189,8 @@ class BallsTablesTest : public QObject {
   void saveScore() {
     QFETCH(int, score);
     QFETCH(QString, table);
-    HiScoreTable::GetTheSavedGames();
-    HiScoreTable::SaveScore(QStringLiteral("NEW"), static_cast<std::int16_t>(score));
+    Table().GetTheSavedGames();
+    Table().SaveScore(QStringLiteral("NEW"), static_cast<std::int16_t>(score));
     QStringList entries;
     for (int i = 1; i <= 5; ++i)
       entries << Read(qPrintable(QString::number(i) + "N")) + " " + Read(qPrintable(QString::number(i) + "S"));
@@ -205,14 +211,71 @@ class BallsTablesTest : public QObject {
     QFETCH(QString, stored);
     QFETCH(int, read);
     if (stored != QStringLiteral("-")) Write("5S", stored);
-    QCOMPARE(int(HiScoreTable::ReadScore(5)), read);
+    QCOMPARE(int(Table().ReadScore(5)), read);
   }
 
   void saveScoreOnAnEmptyStoreDoesNotFail() {
-    HiScoreTable::SaveScore(QStringLiteral("NEW"), 1000);
+    Table().SaveScore(QStringLiteral("NEW"), 1000);
     QCOMPARE(Read("1S"), QStringLiteral("3750"));
     QCOMPARE(Read("4N"), QStringLiteral("NEW"));
     QCOMPARE(Read("5S"), QStringLiteral("600"));
+  }
+
+  // The ten keys of a seeding reach the store in one commit, in the order 1N, 1S, .., 5S;
+  // so do the ten of SaveScore.
+  void seedingIsOneCommit() {
+    lt::testing::MemorySettings store;
+    HiScoreTable table(store);
+    const QString list = table.GetTheSavedGames();
+    lt::SettingsStore::Values defaults;
+    for (int i = 1; i <= 5; ++i) {
+      defaults.emplace_back(QString::number(i) + "N", "QXV");
+      defaults.emplace_back(QString::number(i) + "S", QString("%1").arg(HiScoreTable::DefaultScore(i), 5, 10, QChar('0')));
+    }
+    QCOMPARE(store.commits, std::vector<lt::SettingsStore::Values>{defaults});
+    QCOMPARE(list, kDefaultList);
+    table.GetTheSavedGames();
+    QCOMPARE(store.commits.size(), std::size_t(1));
+    store.values.erase({"HiScores", "1S"});
+    table.GetTheSavedGames();
+    QCOMPARE(store.commits.size(), std::size_t(2));
+    QCOMPARE(store.commits[1], defaults);
+    table.SaveScore("NEW", 5000);
+    QCOMPARE(store.commits.size(), std::size_t(3));
+    QCOMPARE(store.commits[2].size(), std::size_t(10));
+    QCOMPARE(store.commits[2][0], std::make_pair(QString("1N"), QString("NEW")));
+  }
+
+  // A settings file left by an older version killed in the middle of its seeding: the first
+  // `keys` of the ten, in seeding order. "1S" is there, so nothing is seeded; every missing
+  // entry reads as its default, and the file is left as it was.
+  void interruptedSeedingReadsTheDefaults_data() {
+    QTest::addColumn<int>("keys");
+    QTest::newRow("after 1S") << 2;
+    QTest::newRow("after 2N") << 3;
+    QTest::newRow("after 3S") << 6;
+    QTest::newRow("before 5S") << 9;
+  }
+  void interruptedSeedingReadsTheDefaults() {
+    QFETCH(int, keys);
+    const QString path = lt::IniSettingsStore::UserFilePath();
+    QByteArray file("[HiScores]\n");
+    for (int k = 0; k < keys; ++k) {
+      const int i = k / 2 + 1;
+      file += k % 2 == 0 ? QByteArray::number(i) + "N=QXV\n"
+                         : QByteArray::number(i) + "S=" + QByteArray::number(HiScoreTable::DefaultScore(i)).rightJustified(5, '0') + "\n";
+    }
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    {
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(file);
+    }
+    QCOMPARE(Table().GetTheSavedGames(), kDefaultList);
+    for (int i = 1; i <= 5; ++i) QCOMPARE(int(Table().ReadScore(i)), HiScoreTable::DefaultScore(i));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), file);
   }
 };
 

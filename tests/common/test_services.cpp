@@ -99,10 +99,10 @@ class ServicesTest : public QObject {
   }
 
   void settingsReadEmptyWhenAbsentAndKeepWhatWasWritten() {
-    QCOMPARE(SettingsStore::Read("HiScores", "no-such-key"), QString());
-    SettingsStore::Write("Test", "1S", "03750");
-    QCOMPARE(SettingsStore::Read("Test", "1S"), QString("03750"));
-    QVERIFY(SettingsStore::FilePath().startsWith(
+    QCOMPARE(Env().settings->Read("HiScores", "no-such-key"), QString());
+    Env().settings->Write("Test", "1S", "03750");
+    QCOMPARE(Env().settings->Read("Test", "1S"), QString("03750"));
+    QVERIFY(IniSettingsStore::UserFilePath().startsWith(
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
   }
 

@@ -1,18 +1,24 @@
 // The launcher's flows: its load, the menu panel, the three orders of opening a game, help
-// and back, the main button's hover face, the game windows' way back, and exit.
+// and back, the main button's hover face, the game windows' way back, and exit; and the
+// launcher's file test, resource extractor and home page.
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/app.h"
 #include "common/imagebank.h"
 #include "common/services.h"
+#include "common/settings.h"
 #include "balls/ball_windows.h"
 #include "blocks/blocks_windows.h"
 #include "memory/memory_window.h"
 #include "launcher/help.h"
 #include "launcher/start.h"
 #include "tests/common/fakes.h"
+#include "tests/common/watchdog.h"
 
 using namespace lt;
 
@@ -71,6 +77,11 @@ class LauncherTest : public QObject {
   int exits = 0;
 
   void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2)); }
+
+  static QByteArray Contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+  }
 
  private slots:
   void init() {
@@ -286,6 +297,166 @@ class LauncherTest : public QObject {
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     *places[entry] = nullptr;
+  }
+
+  // What is at the path: "file", "missing", "folder", "fifo", "device", "unreadable",
+  // "link" (to a readable file) or "dangling link".
+  void fileExists_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("a readable file") << "file" << true;
+    QTest::newRow("an empty file") << "empty" << true;
+    QTest::newRow("a link to a file") << "link" << true;
+    QTest::newRow("a missing file") << "missing" << false;
+    QTest::newRow("a dangling link") << "dangling link" << false;
+    QTest::newRow("a folder") << "folder" << false;
+    QTest::newRow("a FIFO") << "fifo" << false;
+    QTest::newRow("a device") << "device" << false;
+    QTest::newRow("an unreadable file") << "unreadable" << false;
+  }
+  void fileExists() {
+    QFETCH(QString, kind);
+    QFETCH(bool, exists);
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target");
+    QFile t(target);
+    QVERIFY(t.open(QIODevice::WriteOnly));
+    t.write("x");
+    t.close();
+    QString path = dir.filePath("path");
+    if (kind == "file") path = target;
+    if (kind == "empty") QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+    if (kind == "link") QVERIFY(QFile::link(target, path));
+    if (kind == "dangling link") QVERIFY(QFile::link(dir.filePath("nothing"), path));
+    if (kind == "folder") QVERIFY(QDir(dir.path()).mkdir("path"));
+    if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (kind == "device") path = QStringLiteral("/dev/null");
+    if (kind == "unreadable") {
+      // Permission bits do not stop the superuser.
+      if (::geteuid() == 0) QSKIP("running as root: every file is readable");
+      path = target;
+      QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    }
+    bool result = !exists;
+    QVERIFY(testing::FinishesWithin(std::chrono::seconds(5), [&] { result = StartWindow::FileExists(path); }, path));
+    QCOMPARE(result, exists);
+  }
+
+  // The launcher's resources of this kind: the program carries none; this test carries
+  // CUSTOM 101.
+  void saveFileFromRes_data() {
+    QTest::addColumn<QVariant>("id");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("before");  // what is at the path first: "", "file" or "folder"
+    QTest::addColumn<QString>("folder");  // the folder of the path inside the temporary one
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("the resource, by number") << QVariant(101) << "CUSTOM" << "" << "" << true;
+    QTest::newRow("the resource, by name") << QVariant("101") << "CUSTOM" << "" << "" << true;
+    QTest::newRow("over a file") << QVariant(101) << "CUSTOM" << "file" << "" << true;
+    QTest::newRow("no such resource") << QVariant(102) << "CUSTOM" << "" << "" << false;
+    QTest::newRow("no such type") << QVariant(101) << "WAVE" << "" << "" << false;
+    QTest::newRow("a resource the program carries none of") << QVariant(1) << "RCDATA" << "" << "" << false;
+    QTest::newRow("an id that leaves its type") << QVariant("../CUSTOM/101") << "X" << "" << "" << false;
+    QTest::newRow("a type that climbs") << QVariant("101") << ".." << "" << "" << false;
+    QTest::newRow("a missing resource keeps the file") << QVariant(102) << "CUSTOM" << "file" << "" << false;
+    QTest::newRow("a folder at the path") << QVariant(101) << "CUSTOM" << "folder" << "" << false;
+    QTest::newRow("a missing folder") << QVariant(101) << "CUSTOM" << "" << "no/such" << false;
+  }
+  void saveFileFromRes() {
+    QFETCH(QVariant, id);
+    QFETCH(QString, type);
+    QFETCH(QString, before);
+    QFETCH(QString, folder);
+    QFETCH(bool, saved);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(folder.isEmpty() ? QStringLiteral("out.bin") : folder + "/out.bin");
+    if (before == "file") {
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("old");
+    }
+    if (before == "folder") QVERIFY(QDir(dir.path()).mkdir("out.bin"));
+    QCOMPARE(StartWindow::SaveFileFromRes(id, type, path), saved);
+    QFile resource(":/resource/CUSTOM/101");
+    QVERIFY(resource.open(QIODevice::ReadOnly));
+    if (saved)
+      QCOMPARE(Contents(path), resource.readAll());
+    else if (before == "file")
+      QCOMPARE(Contents(path), QByteArray("old"));
+    else if (before == "folder")
+      QVERIFY(QFileInfo(path).isDir());
+    else
+      QVERIFY(!QFileInfo::exists(path));
+    // Nothing else is left in the folder: no half-written copy beside the path.
+    const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QCOMPARE(left, (saved || !before.isEmpty()) ? QStringList{"out.bin"} : QStringList{});
+  }
+
+  // The web address comes from the help page's setting; only http and https addresses with
+  // a host reach the desktop.
+  void homePage_data() {
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("opened");  // empty: refused
+    QTest::newRow("no setting: the example address") << "" << "https://www.example.org/";
+    QTest::newRow("http") << "http://games.example.net/tumbrix" << "http://games.example.net/tumbrix";
+    QTest::newRow("https with a query") << "https://example.net/a?b=c" << "https://example.net/a?b=c";
+    QTest::newRow("capitals") << "HTTPS://Example.NET/X" << "https://example.net/X";
+    QTest::newRow("blanks around it") << "  https://example.net/  " << "https://example.net/";
+    QTest::newRow("a file") << "file:///etc/passwd" << "";
+    QTest::newRow("a script") << "javascript:alert(1)" << "";
+    QTest::newRow("ftp") << "ftp://example.net/" << "";
+    QTest::newRow("a mail address") << "mailto:someone@example.net" << "";
+    QTest::newRow("no host") << "https://" << "";
+    QTest::newRow("no scheme") << "www.example.net" << "";
+    QTest::newRow("a command") << "xdg-open https://example.net/" << "";
+    QTest::newRow("a blank in the host") << "https://exa mple.net/" << "";
+    QTest::newRow("an option") << "--help" << "";
+  }
+  void homePage() {
+    QFETCH(QString, setting);
+    QFETCH(QString, opened);
+    testing::MemorySettings settings;
+    if (!setting.isEmpty()) settings.values[{"Support", "Web"}] = setting;
+    Env().settings = &settings;
+    QList<QUrl> urls;
+    start->SetUrlOpener([&](const QUrl& url) {
+      urls << url;
+      return true;
+    });
+    QCOMPARE(start->OpenHomePage(), !opened.isEmpty());
+    start->Label1Click();
+    const QList<QUrl> expected = opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened), QUrl(opened)};
+    QCOMPARE(urls, expected);
+    QVERIFY(sound.played.empty());
+  }
+
+  // A FIFO or a folder where the settings file belongs: the Support page does not wait for
+  // it and shows the example addresses.
+  void supportPageWithoutASettingsFile_data() {
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("a FIFO") << true;
+    QTest::newRow("a folder") << false;
+  }
+  void supportPageWithoutASettingsFile() {
+    QFETCH(bool, fifo);
+    const QString path = IniSettingsStore::UserFilePath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile::remove(path);  // this test program's own settings folder
+    if (fifo)
+      QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+      QVERIFY(QDir().mkpath(path));
+    Click(start->HelpButton());
+    const bool finished = testing::FinishesWithin(std::chrono::seconds(5), [&] { Click(help->SupportButton()); }, path);
+    const QString body = help->BodyCaption();
+    fifo ? QFile::remove(path) : QDir(path).removeRecursively();
+    QVERIFY(finished);
+    QCOMPARE(body, QString("    Lustran Tumbrix\r\n    E-Mail: support@example.org\r\n    https://www.example.org/"));
+  }
+
+  void homePageReportsWhenTheDesktopFails() {
+    start->SetUrlOpener([](const QUrl&) { return false; });
+    QVERIFY(!start->OpenHomePage());
   }
 };
 
