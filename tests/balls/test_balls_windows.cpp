@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "ball_fakes.h"
-#include "balls/paopao2_window.h"
-#include "balls/paopao_window.h"
+#include "balls/baffling_window.h"
+#include "balls/large_drop_window.h"
 #include "common/twips.h"
 
 using namespace lt::balls;

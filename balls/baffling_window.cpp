@@ -1,4 +1,4 @@
-#include "balls/paopao_window.h"
+#include "balls/baffling_window.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "balls/paopao2_window.h"
+#include "balls/large_drop_window.h"
 
 #include <QApplication>
 
