@@ -18,7 +18,7 @@ Picture Pao(const char* control, int index = kNoIndex) { return banks::Get("paop
 
 }  // namespace
 
-BafflingGame::BafflingGame() : BallGame(kPaopaoBoard) {}
+BafflingGame::BafflingGame(ThemeState& theme) : BallGame(kPaopaoBoard), theme_(theme) {}
 
 const char* BafflingGame::PreviewBank(int k) { return kPreviewBanks[k - 1]; }
 
@@ -52,8 +52,8 @@ void BafflingGame::Load(const std::function<void()>& show) {
 
 void BafflingGame::DrawTheme(int numbers) {
   Env().random->ReseedFromClock();
-  ThemeNo = Env().random->Draw(numbers);
-  LookUpBallTheme(board);
+  theme_.ThemeNo = Env().random->Draw(numbers);
+  LookUpBallTheme(theme_, board);
 }
 
 void BafflingGame::Deal() {
@@ -136,9 +136,9 @@ void BafflingGame::RandomTilesDeal() {
   PanelDeal([this] {
     Random& random = *Env().random;
     random.ReseedFromClock();
-    ThemeNo = random.Draw(709);
+    theme_.ThemeNo = random.Draw(709);
     board.picBlank = Pao("Picture32", random.Draw(19));
-    LookUpBallTheme(board);
+    LookUpBallTheme(theme_, board);
   });
 }
 

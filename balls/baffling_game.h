@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "balls/ball_game.h"
+#include "balls/ball_themes.h"
 
 namespace lt::balls {
 
 class BafflingGame : public BallGame {
  public:
-  BafflingGame();
+  // `theme`: the program-wide theme number, written before each lookup of the theme table.
+  explicit BafflingGame(ThemeState& theme);
 
   // Counters of the run of boards (captions Label2, Label4, Label5, lblCurrentScore, Label6).
   double TotalScore = 0;
@@ -98,6 +100,7 @@ class BafflingGame : public BallGame {
   void PanelDeal(const std::function<void()>& chooseTheme);
   bool EndOfBoard(BallSequence& sequence);
   void LossBranch(BallSequence& sequence);
+  ThemeState& theme_;
   std::uint64_t run_ = 0;  // counts the runs of boards (New game)
 };
 

@@ -69,7 +69,7 @@ void ResultOverlayView::paintEvent(QPaintEvent*) {
 void ResultOverlayView::mousePressEvent(QMouseEvent* event) { event->accept(); }
 void ResultOverlayView::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
-PaopaoWindow::PaopaoWindow() : Window(QStringLiteral("paopao"), 9555, 8040) {
+PaopaoWindow::PaopaoWindow(ThemeState& theme) : Window(QStringLiteral("paopao"), 9555, 8040), game_(theme) {
   game_.changed = [this](Shown what, int index) { Sync(what, index); };
   game_.board.cellChanged = [this](int index) {
     if (picMain) picMain->CellChanged(index);
@@ -199,6 +199,23 @@ void PaopaoWindow::Sync(Shown what, int index) {
 
 namespace lt {
 
-std::unique_ptr<Window> MakePaopaoWindow() { return std::make_unique<balls::PaopaoWindow>(); }
+std::unique_ptr<Window> MakePaopaoWindow(balls::ThemeState& theme) {
+  return std::make_unique<balls::PaopaoWindow>(theme);
+}
+
+namespace {
+
+// A Baffling window with a theme number of its own, which it shares with no one.
+struct OwnThemeState {
+  balls::ThemeState ownTheme;
+};
+class PaopaoWindowWithOwnTheme final : private OwnThemeState, public balls::PaopaoWindow {
+ public:
+  PaopaoWindowWithOwnTheme() : PaopaoWindow(ownTheme) {}
+};
+
+}  // namespace
+
+std::unique_ptr<Window> MakePaopaoWindow() { return std::make_unique<PaopaoWindowWithOwnTheme>(); }
 
 }  // namespace lt

@@ -31,11 +31,11 @@ class ResultOverlayView : public QWidget {
   const BafflingGame& game_;
 };
 
-class PaopaoWindow final : public Window {
+class PaopaoWindow : public Window {
   Q_OBJECT
 
  public:
-  PaopaoWindow();
+  explicit PaopaoWindow(ThemeState& theme);
   BafflingGame& Game() { return game_; }
 
   // The controls, for tests; null while the window is not loaded.

@@ -5,8 +5,6 @@
 
 namespace lt::balls {
 
-std::int32_t ThemeNo = 0;
-
 namespace {
 
 enum class Shape { InnerHalves, AllHalves, AllHalvesLast345, InnerHalvesWrapped, Sevenths };
@@ -58,9 +56,9 @@ void Put(BallBoard& board, const std::array<BankPicture, 3>& theme) {
   board.Picture3[0] = banks::Get(theme[2].bank, theme[2].control, theme[2].index);
 }
 
-void SetIfInRange(BallBoard& board, int first, int last) {
-  if (ThemeNo < first || ThemeNo > last) return;
-  if (auto theme = BallThemeTable(ThemeNo)) Put(board, *theme);
+void SetIfInRange(const ThemeState& state, BallBoard& board, int first, int last) {
+  if (state.ThemeNo < first || state.ThemeNo > last) return;
+  if (auto theme = BallThemeTable(state.ThemeNo)) Put(board, *theme);
 }
 
 }  // namespace
@@ -88,14 +86,14 @@ std::optional<std::array<BankPicture, 3>> BallThemeTable(int theme) {
   return std::nullopt;
 }
 
-void SetBallTheme1To102(BallBoard& board) { SetIfInRange(board, 1, 102); }
-void SetBallTheme103To240(BallBoard& board) { SetIfInRange(board, 103, 240); }
-void SetBallTheme241To420(BallBoard& board) { SetIfInRange(board, 241, 420); }
-void SetBallTheme421To600(BallBoard& board) { SetIfInRange(board, 421, 600); }
+void SetBallTheme1To102(const ThemeState& theme, BallBoard& board) { SetIfInRange(theme, board, 1, 102); }
+void SetBallTheme103To240(const ThemeState& theme, BallBoard& board) { SetIfInRange(theme, board, 103, 240); }
+void SetBallTheme241To420(const ThemeState& theme, BallBoard& board) { SetIfInRange(theme, board, 241, 420); }
+void SetBallTheme421To600(const ThemeState& theme, BallBoard& board) { SetIfInRange(theme, board, 421, 600); }
 
-void SetBallTheme601To709(BallBoard& board) {
-  if (ThemeNo != 709) {
-    SetIfInRange(board, 601, 708);
+void SetBallTheme601To709(const ThemeState& theme, BallBoard& board) {
+  if (theme.ThemeNo != 709) {
+    SetIfInRange(theme, board, 601, 708);
     return;
   }
   // Three independent draws, each after its own reseed from the clock; the generator moves
@@ -107,12 +105,12 @@ void SetBallTheme601To709(BallBoard& board) {
   }
 }
 
-void LookUpBallTheme(BallBoard& board) {
-  SetBallTheme1To102(board);
-  SetBallTheme103To240(board);
-  SetBallTheme241To420(board);
-  SetBallTheme421To600(board);
-  SetBallTheme601To709(board);
+void LookUpBallTheme(const ThemeState& theme, BallBoard& board) {
+  SetBallTheme1To102(theme, board);
+  SetBallTheme103To240(theme, board);
+  SetBallTheme241To420(theme, board);
+  SetBallTheme421To600(theme, board);
+  SetBallTheme601To709(theme, board);
 }
 
 }  // namespace lt::balls

@@ -54,6 +54,7 @@ class BallsGamesTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<balltest::FakeServices> env;
+  ThemeState themes;
   std::unique_ptr<BafflingGame> baffling;
   std::unique_ptr<LargeDropGame> drop;
 
@@ -61,7 +62,7 @@ class BallsGamesTest : public QObject {
   void init() {
     balltest::ClearHiScores();
     env = std::make_unique<balltest::FakeServices>();
-    baffling = std::make_unique<BafflingGame>();
+    baffling = std::make_unique<BafflingGame>(themes);
     baffling->Load(nullptr);
     drop = std::make_unique<LargeDropGame>();
     drop->Load(nullptr);
@@ -145,7 +146,7 @@ class BallsGamesTest : public QObject {
     // The next board is dealt, enabled, in a theme of the table (or the same one).
     QVERIFY(AllEnabled(baffling->board, true));
     QVERIFY(!baffling->board.IsEmpty(0));
-    QVERIFY(ThemeNo >= 1 && ThemeNo <= 729);
+    QVERIFY(themes.ThemeNo >= 1 && themes.ThemeNo <= 729);
     QVERIFY(!baffling->GameInProgress);
   }
 
@@ -260,7 +261,7 @@ class BallsGamesTest : public QObject {
     // ThemeNo 1 (0.0), empty cell 19 (0.99), then the table's theme 1.
     env->random.script = {0.0, 0.99};
     baffling->RandomTilesDeal();
-    QCOMPARE(ThemeNo, 1);
+    QCOMPARE(themes.ThemeNo, 1);
     QCOMPARE(baffling->board.picBlank, lt::banks::Get("paopic", "Picture32", 19));
     QCOMPARE(baffling->board.picBlack, lt::banks::Get("DSWU1PIC", "Image1", 4));
     QCOMPARE(baffling->BoardsLeft, 0.0);

@@ -30,6 +30,7 @@ class BallsWindowsTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<balltest::FakeServices> env;
+  ThemeState themes;
 
  private slots:
   void init() {
@@ -39,7 +40,7 @@ class BallsWindowsTest : public QObject {
   void cleanup() { env.reset(); }
 
   void bafflingLayoutAndAMove() {
-    PaopaoWindow w;
+    PaopaoWindow w(themes);
     w.Show();
     QVERIFY(w.IsVisible());
     QCOMPARE(w.View()->size(), QSize(637, 536));
@@ -72,7 +73,7 @@ class BallsWindowsTest : public QObject {
   }
 
   void backOnlyHides() {
-    PaopaoWindow w;
+    PaopaoWindow w(themes);
     w.Show();
     const quint64 serial = w.Serial();
     std::vector<lt::Picture> cells;
@@ -94,7 +95,7 @@ class BallsWindowsTest : public QObject {
   }
 
   void tilePanelDeals() {
-    PaopaoWindow w;
+    PaopaoWindow w(themes);
     w.Show();
     w.Game().BB(4);
     for (std::size_t j = 0; j < 3; ++j) QCOMPARE(w.previewImages[3][j]->GetPicture(), w.Game().previews[3][j]);
@@ -112,7 +113,7 @@ class BallsWindowsTest : public QObject {
   }
 
   void inertLabelsTakeThePress() {
-    PaopaoWindow w;
+    PaopaoWindow w(themes);
     w.Show();
     QTest::mousePress(w.Label9, Qt::LeftButton);
     QVERIFY(!w.Dragging);
