@@ -11,10 +11,23 @@
 
 namespace lt::balls {
 
+// What the Baffling game tells its window besides the notices of every ball game.
+class BafflingView : public BallView {
+ public:
+  // The preview timer Timer1 was started, stopped or given another interval.
+  virtual void TimerChanged() {}
+  // The result overlay was shown, hidden or given another picture.
+  virtual void OverlayChanged() {}
+  // Cell `cell` of ring `ring` (0..2: Picture30, Picture31, Picture32) has another picture.
+  virtual void RingCellChanged(int ring, int cell) { (void)ring, (void)cell; }
+  // Theme preview k (1..19) shows other pictures.
+  virtual void PreviewChanged(int k) { (void)k; }
+};
+
 class BafflingGame : public BallGame {
  public:
   // `theme`: the program-wide theme number, written before each lookup of the theme table.
-  explicit BafflingGame(ThemeState& theme);
+  BafflingGame(BafflingView& view, ThemeState& theme);
 
   // Counters of the run of boards (captions Label2, Label4, Label5, lblCurrentScore, Label6).
   double TotalScore = 0;
@@ -47,9 +60,9 @@ class BafflingGame : public BallGame {
   bool label10Visible = false;
   bool label11Visible = false;
 
-  // The load event, but for what only the window does: `show` centres and shows the
-  // window, between the layout of the cells and the first deal.
-  void Load(const std::function<void()>& show);
+  // The load event. The window is centred and shown between the layout of the cells and
+  // the first deal.
+  void Load();
   void NewGame();
   // This window's side of the way back: the previews stop. The window hides itself.
   void Back();
@@ -80,8 +93,8 @@ class BafflingGame : public BallGame {
   void BB17() { BB(17); }
   void BB18() { BB(18); }
   void BB19() { BB(19); }
-  void Label9Click() { label10Visible = true; Notify(Shown::Inert); }
-  void Label10Click() { label11Visible = true; Notify(Shown::Inert); }
+  void Label9Click() { label10Visible = true; view_.InertChanged(); }
+  void Label10Click() { label11Visible = true; view_.InertChanged(); }
 
   void CellClick(std::int16_t index) override;
 
@@ -96,10 +109,13 @@ class BafflingGame : public BallGame {
  private:
   void DrawTheme(int numbers);
   void Deal();
+  // Timer1 at 150 ms, enabled: the previews run.
+  void StartTimer();
   // A deal of the tile panel, when boards are left; the panel closes in every case.
   void PanelDeal(const std::function<void()>& chooseTheme);
   bool EndOfBoard(BallSequence& sequence);
   void LossBranch(BallSequence& sequence);
+  BafflingView& view_;
   ThemeState& theme_;
   std::uint64_t run_ = 0;  // counts the runs of boards (New game)
 };

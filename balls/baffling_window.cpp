@@ -69,13 +69,8 @@ void ResultOverlayView::paintEvent(QPaintEvent*) {
 void ResultOverlayView::mousePressEvent(QMouseEvent* event) { event->accept(); }
 void ResultOverlayView::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
-PaopaoWindow::PaopaoWindow(ThemeState& theme) : Window(QStringLiteral("paopao"), 9555, 8040), game_(theme) {
-  game_.changed = [this](Shown what, int index) { Sync(what, index); };
-  game_.board.cellChanged = [this](int index) {
-    if (picMain) picMain->CellChanged(index);
-  };
-  game_.showing = [this] { return IsVisible(); };
-}
+PaopaoWindow::PaopaoWindow(ThemeState& theme)
+    : Window(QStringLiteral("paopao"), 9555, 8040), game_(*this, theme) {}
 
 void PaopaoWindow::BuildControls(WindowView& view) {
   SetBackground(WindowPicture("paopao", "background"));
@@ -135,12 +130,13 @@ void PaopaoWindow::BuildControls(WindowView& view) {
 }
 
 void PaopaoWindow::Load() {
-  game_.Load([this] {
-    CentreOnScreen(*this);
-    if (View()) View()->show();
-  });
-  for (Shown what : {Shown::Counters, Shown::Overlay, Shown::Panel, Shown::Inert}) Sync(what, 0);
-  for (int k = 1; k <= 19; ++k) Sync(Shown::Preview, k);
+  game_.Load();
+  CountersChanged();
+  TimerChanged();
+  OverlayChanged();
+  PanelChanged();
+  InertChanged();
+  for (int k = 1; k <= 19; ++k) PreviewChanged(k);
 }
 
 void PaopaoWindow::ControlsDestroyed() {
@@ -161,38 +157,58 @@ void PaopaoWindow::Back() {
   ShowLauncher();
 }
 
-void PaopaoWindow::Sync(Shown what, int index) {
-  if (!IsLoaded() || !Label2) return;
-  switch (what) {
-    case Shown::Counters:
-      Label2->setText(CaptionText(game_.TotalScore));
-      Label4->setText(CaptionText(game_.BoardsCleared));
-      Label5->setText(CaptionText(game_.BoardsLeft));
-      if (!game_.timerEnabled) Timer1->stop();
-      else if (!Timer1->isActive() || Timer1->interval() != game_.timerInterval) Timer1->start(game_.timerInterval);
-      break;
-    case Shown::Overlay:
-      Picture29->setVisible(game_.overlayVisible);
-      Picture29->update();
-      break;
-    case Shown::Ring: {
-      const int ring = index / 1000, cell = index % 1000;
-      const QPointF at = ResultOverlayView::CellPosition(ring, cell);
-      Picture29->update(PxRect(at.x(), at.y(), 345, 345));
-      break;
-    }
-    case Shown::Panel: Picture35->setVisible(game_.tilePanelVisible); break;
-    case Shown::Preview:
-      for (std::size_t j = 0; j < 3; ++j)
-        previewImages[static_cast<std::size_t>(index - 1)][j]->SetPicture(
-            game_.previews[static_cast<std::size_t>(index - 1)][j]);
-      break;
-    case Shown::Inert:
-      Label10->setVisible(game_.label10Visible);
-      Label11->setVisible(game_.label11Visible);
-      break;
-    case Shown::Finish: break;  // the finish panel lies outside the window
-  }
+void PaopaoWindow::CentreAndShow() {
+  CentreOnScreen(*this);
+  if (View()) View()->show();
+}
+
+void PaopaoWindow::CellChanged(int index) {
+  if (picMain) picMain->CellChanged(index);
+}
+
+void PaopaoWindow::AllCellsChanged() {
+  if (picMain) picMain->AllCellsChanged();
+}
+
+void PaopaoWindow::CountersChanged() {
+  if (!Label2) return;
+  Label2->setText(CaptionText(game_.TotalScore));
+  Label4->setText(CaptionText(game_.BoardsCleared));
+  Label5->setText(CaptionText(game_.BoardsLeft));
+}
+
+void PaopaoWindow::TimerChanged() {
+  if (!Timer1) return;
+  if (!game_.timerEnabled) Timer1->stop();
+  else if (!Timer1->isActive() || Timer1->interval() != game_.timerInterval) Timer1->start(game_.timerInterval);
+}
+
+void PaopaoWindow::OverlayChanged() {
+  if (!Picture29) return;
+  Picture29->setVisible(game_.overlayVisible);
+  Picture29->update();
+}
+
+void PaopaoWindow::RingCellChanged(int ring, int cell) {
+  if (!Picture29) return;
+  const QPointF at = ResultOverlayView::CellPosition(ring, cell);
+  Picture29->update(PxRect(at.x(), at.y(), 345, 345));
+}
+
+void PaopaoWindow::PanelChanged() {
+  if (Picture35) Picture35->setVisible(game_.tilePanelVisible);
+}
+
+void PaopaoWindow::PreviewChanged(int k) {
+  if (!Picture35) return;
+  for (std::size_t j = 0; j < 3; ++j)
+    previewImages[static_cast<std::size_t>(k - 1)][j]->SetPicture(game_.previews[static_cast<std::size_t>(k - 1)][j]);
+}
+
+void PaopaoWindow::InertChanged() {
+  if (!Label10) return;
+  Label10->setVisible(game_.label10Visible);
+  Label11->setVisible(game_.label11Visible);
 }
 
 }  // namespace lt::balls

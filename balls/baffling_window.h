@@ -31,7 +31,7 @@ class ResultOverlayView : public QWidget {
   const BafflingGame& game_;
 };
 
-class PaopaoWindow : public Window {
+class PaopaoWindow : public Window, private BafflingView {
   Q_OBJECT
 
  public:
@@ -67,7 +67,18 @@ class PaopaoWindow : public Window {
 
  private:
   void Back();
-  void Sync(Shown what, int index);
+  // What the game tells the window.
+  void CentreAndShow() override;
+  void CellChanged(int index) override;
+  void AllCellsChanged() override;
+  bool Showing() const override { return IsVisible(); }
+  void CountersChanged() override;
+  void PanelChanged() override;
+  void InertChanged() override;
+  void TimerChanged() override;
+  void OverlayChanged() override;
+  void RingCellChanged(int ring, int cell) override;
+  void PreviewChanged(int k) override;
   BafflingGame game_;
 };
 

@@ -12,11 +12,11 @@ std::int16_t AddScore(std::int16_t score, int points) {
   return static_cast<std::int16_t>(std::clamp(sum, -32768, 32767));
 }
 
-BallBoard::BallBoard(const BoardGeometry& geometry) : geometry_(geometry) {}
+BallBoard::BallBoard(const BoardGeometry& geometry, CellsView* view) : geometry_(geometry), view_(view) {}
 
 void BallBoard::SetCellPicture(int index, Picture picture) {
   picBall_[static_cast<std::size_t>(index)].picture = std::move(picture);
-  Changed(index);
+  if (view_) view_->CellChanged(index);
 }
 
 void BallBoard::ApplyBallTheme() {
@@ -42,7 +42,7 @@ void BallBoard::LoadMainGrid() {
     }
   }
   ++generation_;
-  Changed(-1);
+  if (view_) view_->AllCellsChanged();
 }
 
 void BallBoard::SetMainGrid(std::int16_t iIn) {
@@ -68,7 +68,7 @@ void BallBoard::SetMainGrid(std::int16_t iIn) {
   }
   ++generation_;
   unLockCells();
-  Changed(-1);
+  if (view_) view_->AllCellsChanged();
 }
 
 std::int16_t BallBoard::ColourOfBall(std::int16_t iBall) const {

@@ -8,7 +8,6 @@
 // row 1..R from the bottom up.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "common/picture.h"
@@ -57,12 +56,23 @@ struct BallCell {
   double top = 0;
 };
 
+// Whoever shows the cells of a board: told of every change of a cell.
+class CellsView {
+ public:
+  virtual ~CellsView() = default;
+  // Cell `index` holds another picture.
+  virtual void CellChanged(int index) { (void)index; }
+  // Any cell may hold another picture: after a layout or a deal.
+  virtual void AllCellsChanged() {}
+};
+
 // Saturating 16-bit addition: the board scores stop at 32767 instead of wrapping.
 std::int16_t AddScore(std::int16_t score, int points);
 
 class BallBoard {
  public:
-  explicit BallBoard(const BoardGeometry& geometry);
+  // `view`, when given, is told of every change of a cell.
+  explicit BallBoard(const BoardGeometry& geometry, CellsView* view = nullptr);
 
   const BoardGeometry& Geometry() const { return geometry_; }
   int CellCount() const { return static_cast<int>(picBall_.size()); }
@@ -109,14 +119,9 @@ class BallBoard {
   // value it began with and stops once another deal replaced its board.
   std::uint64_t Generation() const { return generation_; }
 
-  // Told of every change of a cell (its index), or of all cells (-1).
-  std::function<void(int)> cellChanged;
-
  private:
-  void Changed(int index) {
-    if (cellChanged) cellChanged(index);
-  }
   BoardGeometry geometry_;
+  CellsView* view_;
   std::vector<BallCell> picBall_;
   std::uint64_t generation_ = 0;
 };

@@ -5,13 +5,8 @@
 
 namespace lt::balls {
 
-BallSequence::BallSequence(const BallBoard& board, const std::uint64_t& session,
-                           std::function<bool()> animate)
-    : board_(board),
-      session_(session),
-      startSession_(session),
-      generation_(board.Generation()),
-      animate_(std::move(animate)) {}
+BallSequence::BallSequence(const BallBoard& board, const std::uint64_t& session, const BallView& view)
+    : board_(board), session_(session), startSession_(session), generation_(board.Generation()), view_(view) {}
 
 bool BallSequence::GoOn() const {
   return session_ == startSession_ && board_.Generation() == generation_;

@@ -29,7 +29,7 @@ constexpr int kFilledCells = 217;  // the fills stop at cell 216; the hidden top
 
 const ThemeKindSpec& ThemeKindOf(int kind) { return kKinds[kind - 1]; }
 
-LargeDropGame::LargeDropGame() : BallGame(kPaopao2Board) {}
+LargeDropGame::LargeDropGame(LargeDropView& view) : BallGame(kPaopao2Board, view), view_(view) {}
 
 void LargeDropGame::DesignState() {
   lblCurrentScore = 0;
@@ -55,18 +55,18 @@ void LargeDropGame::DesignState() {
   board.PicBlue = design[2];
 }
 
-void LargeDropGame::Load(const std::function<void()>& show) {
+void LargeDropGame::Load() {
   DesignState();
   board.LoadMainGrid();
   timerEnabled = true;
   BallSequence sequence = Begin();
-  if (show) show();
+  view_.CentreAndShow();
   if (!sequence.DoEvents()) return;
   BMHR();
   board.ApplyBallTheme();
   Label3 = 0;
   Label4 = QStringLiteral("0");
-  Notify(Shown::Counters);
+  view_.CountersChanged();
   for (int deal = 0; deal < kIntroDeals; ++deal) {
     board.SetMainGrid(4);
     sequence.Adopt();
@@ -77,7 +77,7 @@ void LargeDropGame::Load(const std::function<void()>& show) {
 void LargeDropGame::SetCredits(double credits) {
   Label7 = credits;
   Label8 = CaptionText(Label7);
-  Notify(Shown::Counters);
+  view_.CountersChanged();
 }
 
 void LargeDropGame::NewGame() {
@@ -89,19 +89,19 @@ void LargeDropGame::NewGame() {
   Label4 = QStringLiteral("0");
   board.SetMainGrid(4);
   lblCurrentScore = 0;
-  Notify(Shown::Counters);
+  view_.CountersChanged();
 }
 
 void LargeDropGame::OpenThemePanel() {
   PlaySoundEffect(SoundBomb);
   themePanelVisible = true;
-  Notify(Shown::Panel);
+  view_.PanelChanged();
 }
 
 void LargeDropGame::CloseThemePanel() {
   PlaySoundEffect(SoundBomb);
   themePanelVisible = false;
-  Notify(Shown::Panel);
+  view_.PanelChanged();
 }
 
 void LargeDropGame::ThemeButton(int kind) {
@@ -153,12 +153,12 @@ void LargeDropGame::CellClick(std::int16_t index) {
   BallSequence sequence = Begin();
   const bool goOn = RemoveGroup(index, sequence, 10, [this](std::int16_t points) {
     lblCurrentScore = AddScore(lblCurrentScore, points);
-    Notify(Shown::Counters);
+    view_.CountersChanged();
   });
   if (!goOn) return;
   // The shown score follows the score at once, with no count-up.
   Label4 = QString::number(lblCurrentScore);
-  Notify(Shown::Counters);
+  view_.CountersChanged();
   if (board.GameIsOver() && board.IsEnabled(0)) EndOfBoard(sequence);
 }
 
@@ -180,7 +180,7 @@ bool LargeDropGame::EndOfBoard(BallSequence& sequence) {
       const Picture reward = banks::Get(spec.bank, spec.rewards, d);
       for (LoopCounter = 0; LoopCounter < kFilledCells; ++LoopCounter) board.SetCellPicture(LoopCounter, reward);
     }
-    if (paintNow) paintNow();
+    view_.PaintNow();
     // The reward stands for three seconds, with no event run before or after.
     sequence.Sleep(3000);
     SetCredits(Label7 + 1);
@@ -191,8 +191,8 @@ bool LargeDropGame::EndOfBoard(BallSequence& sequence) {
     sequence.Adopt();
   }
   WriteFinishText(finish, lblCurrentScore);
-  Notify(Shown::Finish);
-  Notify(Shown::Counters);
+  view_.FinishChanged();
+  view_.CountersChanged();
   return true;
 }
 

@@ -18,9 +18,16 @@ struct ThemeKindSpec {
 };
 const ThemeKindSpec& ThemeKindOf(int kind);  // kind 1..8
 
+// What the Large Drop game tells its window besides the notices of every ball game.
+class LargeDropView : public BallView {
+ public:
+  // Paints what changed at once: for a sleep that lets no event run.
+  virtual void PaintNow() {}
+};
+
 class LargeDropGame : public BallGame {
  public:
-  LargeDropGame();
+  explicit LargeDropGame(LargeDropView& view);
 
   // lblCurrentScore: the score, over all boards of a game.
   std::int16_t lblCurrentScore = 0;
@@ -38,9 +45,8 @@ class LargeDropGame : public BallGame {
 
   // Every load starts from the controls' design state.
   void DesignState();
-  // The load event, but for what only the window does: `show` centres and shows the
-  // window. It stops when the window unloads during its pauses.
-  void Load(const std::function<void()>& show);
+  // The load event. It stops when the window unloads during its pauses.
+  void Load();
   void NewGame();
   void OpenThemePanel();
   void CloseThemePanel();
@@ -48,8 +54,8 @@ class LargeDropGame : public BallGame {
   void ThemeButton(int kind);
   void BMHR();
   void DrawBallTheme(int kind);
-  void Label5Click() { label6Visible = true; Notify(Shown::Inert); }
-  void Label6Click() { timerEnabled = false; Notify(Shown::Inert); }
+  void Label5Click() { label6Visible = true; view_.InertChanged(); }
+  void Label6Click() { timerEnabled = false; view_.InertChanged(); }
 
   void CellClick(std::int16_t index) override;
 
@@ -57,6 +63,7 @@ class LargeDropGame : public BallGame {
   static constexpr int kDrawnKinds[7] = {1, 3, 4, 5, 6, 7, 8};
 
  private:
+  LargeDropView& view_;
   void SetCredits(double credits);
   bool EndOfBoard(BallSequence& sequence);
 };

@@ -34,15 +34,7 @@ PictureBox* Panel(QWidget* parent, const char* picture, double left, double top,
 
 }  // namespace
 
-Paopao2Window::Paopao2Window() : Window(QStringLiteral("PAOpao2"), 15045, 10395) {
-  game_.changed = [this](Shown what, int) { Sync(what); };
-  game_.board.cellChanged = [this](int index) {
-    if (picMain) picMain->CellChanged(index);
-  };
-  game_.paintNow = [this] {
-    if (View()) View()->repaint();
-  };
-}
+Paopao2Window::Paopao2Window() : Window(QStringLiteral("PAOpao2"), 15045, 10395), game_(*this) {}
 
 void Paopao2Window::BuildControls(WindowView& view) {
   QPalette pal = view.palette();
@@ -87,15 +79,10 @@ void Paopao2Window::BuildControls(WindowView& view) {
 
 void Paopao2Window::Load() {
   const quint64 serial = Serial();
-  game_.Load([this] {
-    Sync(Shown::Counters);
-    Sync(Shown::Inert);
-    CentreOnScreen(*this);
-    if (View()) View()->show();
-  });
+  game_.Load();
   if (!StillLoaded(serial)) return;
-  Sync(Shown::Counters);
-  Sync(Shown::Panel);
+  CountersChanged();
+  PanelChanged();
 }
 
 void Paopao2Window::ControlsDestroyed() {
@@ -114,23 +101,43 @@ void Paopao2Window::Exit() {
   ShowLauncher();
 }
 
-void Paopao2Window::Sync(Shown what) {
-  if (!IsLoaded() || !Label3) return;
-  switch (what) {
-    case Shown::Counters:
-      Label3->setText(CaptionText(game_.Label3));
-      Label4->setText(game_.Label4);
-      Label7->setText(CaptionText(game_.Label7));
-      Label8->setText(game_.Label8);
-      break;
-    case Shown::Panel: Picture9->setVisible(game_.themePanelVisible); break;
-    case Shown::Inert:
-      Label6->setVisible(game_.label6Visible);
-      if (!game_.timerEnabled) Timer1->stop();
-      else if (!Timer1->isActive()) Timer1->start(1000);
-      break;
-    default: break;  // the finish panel and the score lie outside the window
-  }
+void Paopao2Window::CentreAndShow() {
+  CountersChanged();
+  InertChanged();
+  CentreOnScreen(*this);
+  if (View()) View()->show();
+}
+
+void Paopao2Window::CellChanged(int index) {
+  if (picMain) picMain->CellChanged(index);
+}
+
+void Paopao2Window::AllCellsChanged() {
+  if (picMain) picMain->AllCellsChanged();
+}
+
+void Paopao2Window::PaintNow() {
+  if (View()) View()->repaint();
+}
+
+// The finish panel and the score lie outside the window.
+void Paopao2Window::CountersChanged() {
+  if (!Label3) return;
+  Label3->setText(CaptionText(game_.Label3));
+  Label4->setText(game_.Label4);
+  Label7->setText(CaptionText(game_.Label7));
+  Label8->setText(game_.Label8);
+}
+
+void Paopao2Window::PanelChanged() {
+  if (Picture9) Picture9->setVisible(game_.themePanelVisible);
+}
+
+void Paopao2Window::InertChanged() {
+  if (!Label6) return;
+  Label6->setVisible(game_.label6Visible);
+  if (!game_.timerEnabled) Timer1->stop();
+  else if (!Timer1->isActive()) Timer1->start(1000);
 }
 
 }  // namespace lt::balls

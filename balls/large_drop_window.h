@@ -12,7 +12,7 @@
 
 namespace lt::balls {
 
-class Paopao2Window final : public Window {
+class Paopao2Window final : public Window, private LargeDropView {
   Q_OBJECT
 
  public:
@@ -45,7 +45,14 @@ class Paopao2Window final : public Window {
 
  private:
   void Exit();
-  void Sync(Shown what);
+  // What the game tells the window.
+  void CentreAndShow() override;
+  void CellChanged(int index) override;
+  void AllCellsChanged() override;
+  void PaintNow() override;
+  void CountersChanged() override;
+  void PanelChanged() override;
+  void InertChanged() override;
   LargeDropGame game_;
 };
 

@@ -42,6 +42,29 @@ bool AllEnabled(const BallBoard& board, bool enabled) {
   return true;
 }
 
+// Stands in for the Baffling window: notes the overlay and the previews, and says whether
+// the window is shown.
+struct BafflingWindowStandIn final : BafflingView {
+  std::function<void()> overlayChanged;
+  std::function<void(int)> previewChanged;
+  std::function<bool()> showing;
+  bool Showing() const override { return !showing || showing(); }
+  void OverlayChanged() override {
+    if (overlayChanged) overlayChanged();
+  }
+  void PreviewChanged(int k) override {
+    if (previewChanged) previewChanged(k);
+  }
+};
+
+// Stands in for the Large Drop window: notes when it is made to paint at once.
+struct LargeDropWindowStandIn final : LargeDropView {
+  std::function<void()> paintNow;
+  void PaintNow() override {
+    if (paintNow) paintNow();
+  }
+};
+
 std::set<lt::Picture> ArrayOf(const ThemeKindSpec& spec, const char* control, int last) {
   std::set<lt::Picture> out;
   for (int i = 1; i <= last; ++i) out.insert(lt::banks::Get(spec.bank, control, i));
@@ -55,6 +78,8 @@ class BallsGamesTest : public QObject {
 
   std::unique_ptr<balltest::FakeServices> env;
   ThemeState themes;
+  std::unique_ptr<BafflingWindowStandIn> bafflingView;
+  std::unique_ptr<LargeDropWindowStandIn> dropView;
   std::unique_ptr<BafflingGame> baffling;
   std::unique_ptr<LargeDropGame> drop;
 
@@ -62,16 +87,20 @@ class BallsGamesTest : public QObject {
   void init() {
     balltest::ClearHiScores();
     env = std::make_unique<balltest::FakeServices>();
-    baffling = std::make_unique<BafflingGame>(themes);
-    baffling->Load(nullptr);
-    drop = std::make_unique<LargeDropGame>();
-    drop->Load(nullptr);
+    bafflingView = std::make_unique<BafflingWindowStandIn>();
+    dropView = std::make_unique<LargeDropWindowStandIn>();
+    baffling = std::make_unique<BafflingGame>(*bafflingView, themes);
+    baffling->Load();
+    drop = std::make_unique<LargeDropGame>(*dropView);
+    drop->Load();
     env->sound.played.clear();
     env->pause = {};
   }
   void cleanup() {
     drop.reset();
     baffling.reset();
+    dropView.reset();
+    bafflingView.reset();
     env.reset();
   }
 
@@ -125,7 +154,7 @@ class BallsGamesTest : public QObject {
     const std::array<lt::Picture, 3> copy{baffling->board.Picture1[1], baffling->board.Picture2[1],
                                           baffling->board.Picture3[1]};
     int overlayShows = 0;
-    baffling->changed = [&](Shown what, int) { overlayShows += what == Shown::Overlay && baffling->overlayVisible; };
+    bafflingView->overlayChanged = [&] { overlayShows += baffling->overlayVisible; };
     baffling->CellClick(0);
     QCOMPARE(baffling->TotalScore, 5503.0);
     QCOMPARE(baffling->BoardsLeft, 5.0);
@@ -271,9 +300,7 @@ class BallsGamesTest : public QObject {
 
   void previewsRefreshInTurn() {
     std::vector<int> refreshed;
-    baffling->changed = [&](Shown what, int k) {
-      if (what == Shown::Preview) refreshed.push_back(k);
-    };
+    bafflingView->previewChanged = [&](int k) { refreshed.push_back(k); };
     QCOMPARE(baffling->PreviewTick, 1);
     for (int tick = 0; tick < 20; ++tick) baffling->TimerTick();
     std::vector<int> all;
@@ -356,7 +383,7 @@ class BallsGamesTest : public QObject {
     drop->Label7 = 5;
     Draw(drop->board, {"AA"});
     std::vector<lt::Picture> atSleep;
-    drop->paintNow = [&] { atSleep = Cells(drop->board); };
+    dropView->paintNow = [&] { atSleep = Cells(drop->board); };
     env->random.script = {draw};
     drop->CellClick(1);
     const ThemeKindSpec& spec = ThemeKindOf(kind);
@@ -432,9 +459,9 @@ class BallsGamesTest : public QObject {
   }
 
   void loadDealsTenIntroBoards() {
-    LargeDropGame game;
+    LargeDropGame game(*dropView);
     env->pause = {};
-    game.Load(nullptr);
+    game.Load();
     QCOMPARE(game.Label7, 5.0);
     QCOMPARE(game.Label3, 0.0);
     QCOMPARE(game.Label4, QStringLiteral("0"));
@@ -447,11 +474,11 @@ class BallsGamesTest : public QObject {
   // --- Sequences cut short ---------------------------------------------------------------
 
   void exitDuringTheIntroDealsStopsThem() {
-    LargeDropGame game;
+    LargeDropGame game(*dropView);
     env->pause = {};
     env->pause.atPass = 5;
     env->pause.handler = [&] { game.Unloaded(); };
-    game.Load(nullptr);
+    game.Load();
     QCOMPARE(env->pause.events, 5);
     QCOMPARE(game.board.Generation(), std::uint64_t(1 + 2));
   }
@@ -501,7 +528,7 @@ class BallsGamesTest : public QObject {
 
   void backDuringAMoveLetsItFinishAtOnce() {
     bool shown = true;
-    baffling->showing = [&] { return shown; };
+    bafflingView->showing = [&] { return shown; };
     baffling->BoardsLeft = 0;
     Draw(baffling->board, {"C", "B", "A", "AB"});
     env->pause.atPass = 1;
