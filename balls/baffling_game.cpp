@@ -68,7 +68,7 @@ void BafflingGame::Deal() {
 }
 
 void BafflingGame::NewGame() {
-  ++run_;
+  runs_.Advance();
   PlaySoundEffect(SoundBomb);
   DrawTheme(709);
   board.ApplyBallTheme();
@@ -206,12 +206,12 @@ bool BafflingGame::EndOfBoard(BallSequence& sequence) {
     // Should another deal replace the board meanwhile, the animation stops and the overlay
     // goes away with it. The board was cleared all the same: within the same run it still
     // earns its board and its count, and the next click is not taken for a lost board.
-    const std::uint64_t run = run_;
+    const Epoch::Stamp run = runs_.Now();
     const std::int16_t score = BoardScore;
     auto abandon = [this, run, score] {
       overlayVisible = false;
       view_.OverlayChanged();
-      if (run == run_) {
+      if (runs_.Current(run)) {
         BoardsLeft += 1;
         BoardsCleared += 1;
         BoardResult = QStringLiteral("WIN!");
@@ -256,13 +256,13 @@ void BafflingGame::LossBranch(BallSequence& sequence) {
   overlayPicture = Pao("Picture36");
   overlayVisible = true;
   view_.OverlayChanged();
-  const std::uint64_t run = run_;
+  const Epoch::Stamp run = runs_.Now();
   const bool goOn = sequence.DoEvents() && sequence.Sleep(1500) && sequence.DoEvents();
   overlayVisible = false;
   view_.OverlayChanged();
   if (!goOn) {
     // Another deal replaced the lost board meanwhile: that deal stands for the re-deal.
-    if (run == run_) BoardResult = QStringLiteral("0");
+    if (runs_.Current(run)) BoardResult = QStringLiteral("0");
     view_.CountersChanged();
     return;
   }

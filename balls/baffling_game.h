@@ -117,7 +117,7 @@ class BafflingGame : public BallGame {
   void LossBranch(BallSequence& sequence);
   BafflingView& view_;
   ThemeState& theme_;
-  std::uint64_t run_ = 0;  // counts the runs of boards (New game)
+  Epoch runs_;  // advances at every New game, which starts a new run of boards
 };
 
 }  // namespace lt::balls

@@ -41,7 +41,7 @@ void BallBoard::LoadMainGrid() {
       picBall_.push_back(cell);
     }
   }
-  ++generation_;
+  deals_.Advance();
   if (view_) view_->AllCellsChanged();
 }
 
@@ -66,7 +66,7 @@ void BallBoard::SetMainGrid(std::int16_t iIn) {
       default: break;
     }
   }
-  ++generation_;
+  deals_.Advance();
   unLockCells();
   if (view_) view_->AllCellsChanged();
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/epoch.h"
 #include "common/picture.h"
 
 namespace lt::balls {
@@ -94,7 +95,7 @@ class BallBoard {
   void LoadMainGrid();
   // Reseeds the generator with T^S (T seconds since midnight, S the seconds of the time of
   // day) and fills every cell by the mode: 0 empty, 1..3 that kind, 4 random; any other
-  // mode leaves the cells. Then unLockCells. Every call is a new deal (Generation()).
+  // mode leaves the cells. Then unLockCells. Every call is a new deal (Deals()).
   void SetMainGrid(std::int16_t iIn);
 
   BallKind ColourOfBall(CellIndex iBall) const;
@@ -115,15 +116,15 @@ class BallBoard {
   void LockCells();
   void unLockCells();
 
-  // Bumped at every deal and at every layout of the grid: a sequence that pauses keeps the
-  // value it began with and stops once another deal replaced its board.
-  std::uint64_t Generation() const { return generation_; }
+  // Advances at every deal and at every layout of the grid: a sequence that pauses keeps the
+  // stamp it began with and stops once another deal replaced its board.
+  const Epoch& Deals() const { return deals_; }
 
  private:
   BoardGeometry geometry_;
   CellsView* view_;
   std::vector<BallCell> picBall_;
-  std::uint64_t generation_ = 0;
+  Epoch deals_;
 };
 
 }  // namespace lt::balls

@@ -32,9 +32,10 @@ class BallView : public CellsView {
 // has replaced the board it works on.
 class BallSequence {
  public:
-  // `session` changes when the window unloads. While `view` is not showing (the window is
-  // hidden) the pauses are skipped, so the sequence runs to its end at once.
-  BallSequence(const BallBoard& board, const std::uint64_t& session, const BallView& view);
+  // `session` advances when the window unloads, the board's deals at every deal. While
+  // `view` is not showing (the window is hidden) the pauses are skipped, so the sequence
+  // runs to its end at once.
+  BallSequence(const BallBoard& board, const Epoch& session, const BallView& view);
 
   // Each gives false when the sequence must stop.
   bool AnimationPause(int ms);
@@ -46,10 +47,10 @@ class BallSequence {
 
  private:
   bool Animating() const { return view_.Showing(); }
-  const BallBoard& board_;
-  const std::uint64_t& session_;
-  std::uint64_t startSession_;
-  std::uint64_t generation_;
+  const Epoch& session_;
+  Epoch::Stamp sessionStamp_;
+  const Epoch& deals_;
+  Epoch::Stamp dealStamp_;
   const BallView& view_;
 };
 
@@ -79,7 +80,7 @@ class BallGame {
   virtual void CellClick(std::int16_t index) = 0;
 
   // The window's view was destroyed: every running sequence stops at its next pause.
-  void Unloaded() { ++session_; }
+  void Unloaded() { session_.Advance(); }
 
  protected:
   BallSequence Begin() const { return BallSequence(board, session_, view_); }
@@ -92,7 +93,7 @@ class BallGame {
 
  private:
   BallView& view_;
-  std::uint64_t session_ = 0;
+  Epoch session_;  // one per load of the window
 };
 
 }  // namespace lt::balls

@@ -186,11 +186,11 @@ class BallsBoardTest : public QObject {
     BallBoard board = Board(false);
     Draw(board, {"CAB.C"});
     board.LockCells();
-    const auto before = board.Generation();
+    const auto before = board.Deals().Now();
     board.SetMainGrid(static_cast<std::int16_t>(mode));
     QCOMPARE(QString::fromStdString(balltest::Text(board, 1)[0].substr(0, 5)), expected);
     for (int i = 0; i < board.CellCount(); ++i) QVERIFY(board.IsEnabled(i));
-    QCOMPARE(board.Generation(), before + 1);
+    QCOMPARE(board.Deals().Now(), before + 1);
   }
 
   void randomDealFillsEveryCell() {

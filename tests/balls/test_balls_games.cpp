@@ -466,7 +466,7 @@ class BallsGamesTest : public QObject {
     QCOMPARE(game.Label3, 0.0);
     QCOMPARE(game.Label4, QStringLiteral("0"));
     QCOMPARE(game.lblCurrentScore, std::int16_t(0));
-    QCOMPARE(game.board.Generation(), std::uint64_t(11));  // the layout and ten deals
+    QCOMPARE(game.board.Deals().Now(), std::uint64_t(11));  // the layout and ten deals
     QCOMPARE(env->pause.events, 1 + 10 + 10);
     QVERIFY(AllEnabled(game.board, true));
   }
@@ -480,7 +480,7 @@ class BallsGamesTest : public QObject {
     env->pause.handler = [&] { game.Unloaded(); };
     game.Load();
     QCOMPARE(env->pause.events, 5);
-    QCOMPARE(game.board.Generation(), std::uint64_t(1 + 2));
+    QCOMPARE(game.board.Deals().Now(), std::uint64_t(1 + 2));
   }
 
   void aDealDuringAMoveStopsTheMove_data() {
