@@ -75,58 +75,59 @@ PaopaoWindow::PaopaoWindow(ThemeState& theme)
 void PaopaoWindow::BuildControls(WindowView& view) {
   SetBackground(WindowPicture("paopao", "background"));
   const Picture cursor = banks::Get("paopic", "Picture27");
+  Controls& c = controls_.emplace();
 
   auto* picture6 = new QWidget(&view);  // the playfield frame, which clips the board
   picture6->setGeometry(PxRect(480, 1020, 8660, 5800));
-  picMain = new BoardView(picture6, game_, -400, 0, 9105, 7485);
+  c.picMain = new BoardView(picture6, game_, -400, 0, 9105, 7485);
 
-  Picture29 = new ResultOverlayView(&view, game_);
-  Picture29->hide();
+  c.Picture29 = new ResultOverlayView(&view, game_);
+  c.Picture29->hide();
 
-  Picture35 = new PictureBox(&view, WindowPicture("paopao", "Picture35"));
-  Picture35->SetAutoSize(false);
-  Picture35->setGeometry(PxRect(480, 1020, 8655, 5820));
-  Picture35->hide();
+  c.Picture35 = new PictureBox(&view, WindowPicture("paopao", "Picture35"));
+  c.Picture35->SetAutoSize(false);
+  c.Picture35->setGeometry(PxRect(480, 1020, 8655, 5820));
+  c.Picture35->hide();
   for (int k = 1; k <= 19; ++k) {
     const int column = (k - 1) % 4, row = (k - 1) / 4;
     for (int j = 0; j < 3; ++j) {
-      auto* image = new PictureBox(Picture35);
+      auto* image = new PictureBox(c.Picture35);
       image->SetAutoSize(false);
       image->setGeometry(PxRect(kPreviewLefts[column][j], kPreviewTops[row], 345, 345));
-      previewImages[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(j)] = image;
+      c.previewImages[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(j)] = image;
     }
     const double top = k == 1 ? 1570 : kThemeButtonTops[row];
-    themeButtons[static_cast<std::size_t>(k - 1)] =
-        PaoButton(Picture35, "Picture5", "Picture6", kThemeButtonLefts[column], top, 495, 315, cursor,
+    c.themeButtons[static_cast<std::size_t>(k - 1)] =
+        PaoButton(c.Picture35, "Picture5", "Picture6", kThemeButtonLefts[column], top, 495, 315, cursor,
                   [this, k] { game_.ThemeDeal(k); });
   }
-  Picture9 = PaoButton(Picture35, "Picture37", "Picture38", 6270, 3870, 1710, 345, cursor,
-                       [this] { game_.RandomTilesDeal(); });
-  Picture33 = PaoButton(Picture35, "Picture39", "Picture40", 3900, 4920, 630, 390, cursor,
-                        [this] { game_.CloseTilePanel(); });
+  c.Picture9 = PaoButton(c.Picture35, "Picture37", "Picture38", 6270, 3870, 1710, 345, cursor,
+                         [this] { game_.RandomTilesDeal(); });
+  c.Picture33 = PaoButton(c.Picture35, "Picture39", "Picture40", 3900, 4920, 630, 390, cursor,
+                          [this] { game_.CloseTilePanel(); });
 
-  Picture7 = PaoButton(&view, "Picture1", "Picture2", 240, 7440, 1650, 480, cursor, [this] { game_.NewGame(); });
-  Picture36 = PaoButton(&view, "Picture33", "Picture34", 1950, 7440, 1650, 480, cursor,
-                        [this] { game_.OpenTilePanel(); });
-  Picture8 = PaoButton(&view, "Picture3", "Picture4", 3660, 7440, 1650, 480, cursor, [this] { Back(); });
-  Image21 = PaoButton(&view, "Image3", "Image4", 4560, 380, 600, 225, cursor, [this] { game_.ShowOverlay(); });
-  Image20 = PaoButton(&view, "Image1", "Image2", 5240, 375, 600, 225, cursor, [this] { game_.HideOverlay(); });
+  c.Picture7 = PaoButton(&view, "Picture1", "Picture2", 240, 7440, 1650, 480, cursor, [this] { game_.NewGame(); });
+  c.Picture36 = PaoButton(&view, "Picture33", "Picture34", 1950, 7440, 1650, 480, cursor,
+                          [this] { game_.OpenTilePanel(); });
+  c.Picture8 = PaoButton(&view, "Picture3", "Picture4", 3660, 7440, 1650, 480, cursor, [this] { Back(); });
+  c.Image21 = PaoButton(&view, "Image3", "Image4", 4560, 380, 600, 225, cursor, [this] { game_.ShowOverlay(); });
+  c.Image20 = PaoButton(&view, "Image1", "Image2", 5240, 375, 600, 225, cursor, [this] { game_.HideOverlay(); });
 
   const QFont counters = DesignFont(QStringLiteral("Arial Black"), 11.25);
-  Label2 = MakeLabel(&view, 120, 345, 1695, 375, QStringLiteral("0"), counters, Qt::black);
-  Label4 = MakeLabel(&view, 1680, 340, 1335, 375, QStringLiteral("0"), counters, Qt::black);
-  Label5 = MakeLabel(&view, 3120, 345, 1335, 255, QStringLiteral("10"), counters, Qt::black);
+  c.Label2 = MakeLabel(&view, 120, 345, 1695, 375, QStringLiteral("0"), counters, Qt::black);
+  c.Label4 = MakeLabel(&view, 1680, 340, 1335, 375, QStringLiteral("0"), counters, Qt::black);
+  c.Label5 = MakeLabel(&view, 3120, 345, 1335, 255, QStringLiteral("10"), counters, Qt::black);
   const QFont plain = DesignFont(QStringLiteral("MS Sans Serif"), 8.25);
-  Label9 = MakeLabel(&view, 4080, 240, 495, 495, QString(), plain, Qt::black);
-  Label10 = MakeLabel(&view, 6120, 240, 375, 495, QString(), plain, Qt::black);
-  Label11 = MakeLabel(&view, 7200, 240, 375, 615, QString(), plain, Qt::black);
-  Label10->hide();
-  Label11->hide();
-  OnClick(Label9, [this] { game_.Label9Click(); });
-  OnClick(Label10, [this] { game_.Label10Click(); });
+  c.Label9 = MakeLabel(&view, 4080, 240, 495, 495, QString(), plain, Qt::black);
+  c.Label10 = MakeLabel(&view, 6120, 240, 375, 495, QString(), plain, Qt::black);
+  c.Label11 = MakeLabel(&view, 7200, 240, 375, 615, QString(), plain, Qt::black);
+  c.Label10->hide();
+  c.Label11->hide();
+  OnClick(c.Label9, [this] { game_.Label9Click(); });
+  OnClick(c.Label10, [this] { game_.Label10Click(); });
 
-  Timer1 = new QTimer(&view);
-  connect(Timer1, &QTimer::timeout, this, [this] { game_.TimerTick(); });
+  c.Timer1 = new QTimer(&view);
+  connect(c.Timer1, &QTimer::timeout, this, [this] { game_.TimerTick(); });
 }
 
 void PaopaoWindow::Load() {
@@ -140,14 +141,7 @@ void PaopaoWindow::Load() {
 }
 
 void PaopaoWindow::ControlsDestroyed() {
-  picMain = nullptr;
-  Picture29 = nullptr;
-  Picture35 = nullptr;
-  Picture7 = Picture36 = Picture8 = Image21 = Image20 = Picture9 = Picture33 = nullptr;
-  themeButtons.fill(nullptr);
-  for (auto& preview : previewImages) preview.fill(nullptr);
-  Label2 = Label4 = Label5 = Label9 = Label10 = Label11 = nullptr;
-  Timer1 = nullptr;
+  controls_.reset();
   game_.Unloaded();
 }
 
@@ -163,52 +157,53 @@ void PaopaoWindow::CentreAndShow() {
 }
 
 void PaopaoWindow::CellChanged(int index) {
-  if (picMain) picMain->CellChanged(index);
+  if (controls_) controls_->picMain->CellChanged(index);
 }
 
 void PaopaoWindow::AllCellsChanged() {
-  if (picMain) picMain->AllCellsChanged();
+  if (controls_) controls_->picMain->AllCellsChanged();
 }
 
 void PaopaoWindow::CountersChanged() {
-  if (!Label2) return;
-  Label2->setText(CaptionText(game_.TotalScore));
-  Label4->setText(CaptionText(game_.BoardsCleared));
-  Label5->setText(CaptionText(game_.BoardsLeft));
+  if (!controls_) return;
+  controls_->Label2->setText(CaptionText(game_.TotalScore));
+  controls_->Label4->setText(CaptionText(game_.BoardsCleared));
+  controls_->Label5->setText(CaptionText(game_.BoardsLeft));
 }
 
 void PaopaoWindow::TimerChanged() {
-  if (!Timer1) return;
-  if (!game_.timerEnabled) Timer1->stop();
-  else if (!Timer1->isActive() || Timer1->interval() != game_.timerInterval) Timer1->start(game_.timerInterval);
+  if (!controls_) return;
+  QTimer& timer = *controls_->Timer1;
+  if (!game_.timerEnabled) timer.stop();
+  else if (!timer.isActive() || timer.interval() != game_.timerInterval) timer.start(game_.timerInterval);
 }
 
 void PaopaoWindow::OverlayChanged() {
-  if (!Picture29) return;
-  Picture29->setVisible(game_.overlayVisible);
-  Picture29->update();
+  if (!controls_) return;
+  controls_->Picture29->setVisible(game_.overlayVisible);
+  controls_->Picture29->update();
 }
 
 void PaopaoWindow::RingCellChanged(int ring, int cell) {
-  if (!Picture29) return;
+  if (!controls_) return;
   const QPointF at = ResultOverlayView::CellPosition(ring, cell);
-  Picture29->update(PxRect(at.x(), at.y(), 345, 345));
+  controls_->Picture29->update(PxRect(at.x(), at.y(), 345, 345));
 }
 
 void PaopaoWindow::PanelChanged() {
-  if (Picture35) Picture35->setVisible(game_.tilePanelVisible);
+  if (controls_) controls_->Picture35->setVisible(game_.tilePanelVisible);
 }
 
 void PaopaoWindow::PreviewChanged(int k) {
-  if (!Picture35) return;
-  for (std::size_t j = 0; j < 3; ++j)
-    previewImages[static_cast<std::size_t>(k - 1)][j]->SetPicture(game_.previews[static_cast<std::size_t>(k - 1)][j]);
+  if (!controls_) return;
+  const auto i = static_cast<std::size_t>(k - 1);
+  for (std::size_t j = 0; j < 3; ++j) controls_->previewImages[i][j]->SetPicture(game_.previews[i][j]);
 }
 
 void PaopaoWindow::InertChanged() {
-  if (!Label10) return;
-  Label10->setVisible(game_.label10Visible);
-  Label11->setVisible(game_.label11Visible);
+  if (!controls_) return;
+  controls_->Label10->setVisible(game_.label10Visible);
+  controls_->Label11->setVisible(game_.label11Visible);
 }
 
 }  // namespace lt::balls

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <array>
+#include <optional>
 
 #include "balls/baffling_game.h"
 #include "balls/ball_widgets.h"
@@ -38,26 +39,30 @@ class PaopaoWindow : public Window, private BafflingView {
   explicit PaopaoWindow(ThemeState& theme);
   BafflingGame& Game() { return game_; }
 
-  // The controls, for tests; null while the window is not loaded.
-  BoardView* picMain = nullptr;
-  ResultOverlayView* Picture29 = nullptr;
-  PictureBox* Picture35 = nullptr;  // the tile panel
-  PictureButton* Picture7 = nullptr;   // New game
-  PictureButton* Picture36 = nullptr;  // Tiles
-  PictureButton* Picture8 = nullptr;   // Back
-  PictureButton* Image21 = nullptr;
-  PictureButton* Image20 = nullptr;
-  PictureButton* Picture9 = nullptr;   // random tiles
-  PictureButton* Picture33 = nullptr;  // closes the tile panel
-  std::array<PictureButton*, 19> themeButtons{};  // Picture10 .. Picture28
-  std::array<std::array<PictureBox*, 3>, 19> previewImages{};  // Image1 .. Image19, indexes 1..3
-  QLabel* Label2 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Label5 = nullptr;
-  QLabel* Label9 = nullptr;
-  QLabel* Label10 = nullptr;
-  QLabel* Label11 = nullptr;
-  QTimer* Timer1 = nullptr;
+  // The controls of the loaded view.
+  struct Controls {
+    BoardView* picMain;  // the board container, inside the playfield frame Picture6
+    ResultOverlayView* Picture29;  // the result overlay
+    PictureBox* Picture35;  // the tile panel
+    PictureButton* Picture7;   // New game
+    PictureButton* Picture36;  // Tiles
+    PictureButton* Picture8;   // Back
+    PictureButton* Image21;    // shows the result overlay
+    PictureButton* Image20;    // hides it
+    PictureButton* Picture9;   // random tiles
+    PictureButton* Picture33;  // closes the tile panel
+    std::array<PictureButton*, 19> themeButtons;  // Picture10 .. Picture28
+    std::array<std::array<PictureBox*, 3>, 19> previewImages;  // Image1 .. Image19, indexes 1..3
+    QLabel* Label2;   // total score
+    QLabel* Label4;   // boards cleared
+    QLabel* Label5;   // boards left
+    QLabel* Label9;   // inert hotspot
+    QLabel* Label10;  // inert, shown by Label9
+    QLabel* Label11;  // inert, shown by Label10
+    QTimer* Timer1;   // the preview timer
+  };
+  // The controls while the window is loaded, else null.
+  const Controls* ui() const { return controls_ ? &*controls_ : nullptr; }
 
  protected:
   void BuildControls(WindowView& view) override;
@@ -80,6 +85,7 @@ class PaopaoWindow : public Window, private BafflingView {
   void RingCellChanged(int ring, int cell) override;
   void PreviewChanged(int k) override;
   BafflingGame game_;
+  std::optional<Controls> controls_;
 };
 
 }  // namespace lt::balls

@@ -41,40 +41,41 @@ void Paopao2Window::BuildControls(WindowView& view) {
   pal.setColor(QPalette::Window, QColor(0x40, 0, 0));
   view.setPalette(pal);
   const Picture cursor = banks::Get("paopic", "Picture27");
+  Controls& c = controls_.emplace();
 
-  Picture6 = Panel(&view, "Picture6", 110, 120, 14850, 9795);
-  picMain = new BoardView(Picture6, game_, -420, -720, 15600, 10600);
+  c.Picture6 = Panel(&view, "Picture6", 110, 120, 14850, 9795);
+  c.picMain = new BoardView(c.Picture6, game_, -420, -720, 15600, 10600);
 
-  Picture4 = Panel(&view, "Picture4", 0, 10000, 15060, 390);
-  Picture5 = PaoButton(Picture4, "Picture7", "Picture8", 420, 60, 975, 285, cursor, [this] { game_.NewGame(); });
-  Picture7 = PaoButton(Picture4, "Picture9", "Picture10", 1860, 60, 975, 285, cursor, [this] { Exit(); });
+  c.Picture4 = Panel(&view, "Picture4", 0, 10000, 15060, 390);
+  c.Picture5 = PaoButton(c.Picture4, "Picture7", "Picture8", 420, 60, 975, 285, cursor, [this] { game_.NewGame(); });
+  c.Picture7 = PaoButton(c.Picture4, "Picture9", "Picture10", 1860, 60, 975, 285, cursor, [this] { Exit(); });
   const QFont counters = DesignFont(QStringLiteral("Arial Black"), 12);
   const QColor highlightText = QApplication::palette().color(QPalette::HighlightedText);
-  Label3 = MakeLabel(Picture4, 3940, 20, 735, 375, QStringLiteral("0"), counters, highlightText);
-  Label4 = MakeLabel(Picture4, 5880, 20, 1260, 300, QStringLiteral("0"), counters, highlightText);
-  Picture8 = PaoButton(Picture4, "Picture11", "Picture12", 7410, 40, 300, 300, cursor,
-                       [this] { game_.OpenThemePanel(); });
+  c.Label3 = MakeLabel(c.Picture4, 3940, 20, 735, 375, QStringLiteral("0"), counters, highlightText);
+  c.Label4 = MakeLabel(c.Picture4, 5880, 20, 1260, 300, QStringLiteral("0"), counters, highlightText);
+  c.Picture8 = PaoButton(c.Picture4, "Picture11", "Picture12", 7410, 40, 300, 300, cursor,
+                         [this] { game_.OpenThemePanel(); });
   const QFont plain = DesignFont(QStringLiteral("MS Sans Serif"), 8.25);
-  Label5 = MakeLabel(Picture4, 10440, 0, 975, 375, QString(), plain, Qt::black);
-  Label6 = MakeLabel(Picture4, 13680, 0, 855, 375, QString(), plain, Qt::black);
-  Label6->hide();
-  OnClick(Label5, [this] { game_.Label5Click(); });
-  OnClick(Label6, [this] { game_.Label6Click(); });
-  Timer1 = new QTimer(Picture4);  // has no tick handler
+  c.Label5 = MakeLabel(c.Picture4, 10440, 0, 975, 375, QString(), plain, Qt::black);
+  c.Label6 = MakeLabel(c.Picture4, 13680, 0, 855, 375, QString(), plain, Qt::black);
+  c.Label6->hide();
+  OnClick(c.Label5, [this] { game_.Label5Click(); });
+  OnClick(c.Label6, [this] { game_.Label6Click(); });
+  c.Timer1 = new QTimer(c.Picture4);  // has no tick handler
 
-  Picture9 = Panel(&view, "Picture9", 4800, 1935, 5070, 8085);
-  Picture9->hide();
+  c.Picture9 = Panel(&view, "Picture9", 4800, 1935, 5070, 8085);
+  c.Picture9->hide();
   for (std::size_t i = 0; i < 7; ++i) {
     const ThemeButtonDesign& b = kThemeButtons[i];
-    themeButtons[i] = PaoButton(Picture9, b.released, b.pressed, 350, 940 + 900.0 * static_cast<double>(i), 4320,
-                                840, cursor, [this, kind = b.kind] { game_.ThemeButton(kind); });
+    c.themeButtons[i] = PaoButton(c.Picture9, b.released, b.pressed, 350, 940 + 900.0 * static_cast<double>(i),
+                                  4320, 840, cursor, [this, kind = b.kind] { game_.ThemeButton(kind); });
   }
-  Picture14 = PaoButton(Picture9, "Picture13", "Picture14", 3540, 7395, 1125, 465, cursor,
-                        [this] { game_.CloseThemePanel(); });
+  c.Picture14 = PaoButton(c.Picture9, "Picture13", "Picture14", 3540, 7395, 1125, 465, cursor,
+                          [this] { game_.CloseThemePanel(); });
   // The shadow first, so the credits stand in front of it.
   const QFont credits = DesignFont(QStringLiteral("Arial Black"), 36, false, true);
-  Label8 = MakeLabel(Picture9, 1980, 7125, 1215, 1095, QStringLiteral("5"), credits, Qt::black);
-  Label7 = MakeLabel(Picture9, 1920, 7080, 1215, 1095, QStringLiteral("5"), credits, QColor(0xFF, 0xFF, 0x80));
+  c.Label8 = MakeLabel(c.Picture9, 1980, 7125, 1215, 1095, QStringLiteral("5"), credits, Qt::black);
+  c.Label7 = MakeLabel(c.Picture9, 1920, 7080, 1215, 1095, QStringLiteral("5"), credits, QColor(0xFF, 0xFF, 0x80));
 }
 
 void Paopao2Window::Load() {
@@ -86,12 +87,7 @@ void Paopao2Window::Load() {
 }
 
 void Paopao2Window::ControlsDestroyed() {
-  Picture6 = Picture4 = Picture9 = nullptr;
-  picMain = nullptr;
-  Picture5 = Picture7 = Picture8 = Picture14 = nullptr;
-  themeButtons.fill(nullptr);
-  Label3 = Label4 = Label5 = Label6 = Label7 = Label8 = nullptr;
-  Timer1 = nullptr;
+  controls_.reset();
   game_.Unloaded();
 }
 
@@ -109,11 +105,11 @@ void Paopao2Window::CentreAndShow() {
 }
 
 void Paopao2Window::CellChanged(int index) {
-  if (picMain) picMain->CellChanged(index);
+  if (controls_) controls_->picMain->CellChanged(index);
 }
 
 void Paopao2Window::AllCellsChanged() {
-  if (picMain) picMain->AllCellsChanged();
+  if (controls_) controls_->picMain->AllCellsChanged();
 }
 
 void Paopao2Window::PaintNow() {
@@ -122,22 +118,23 @@ void Paopao2Window::PaintNow() {
 
 // The finish panel and the score lie outside the window.
 void Paopao2Window::CountersChanged() {
-  if (!Label3) return;
-  Label3->setText(CaptionText(game_.Label3));
-  Label4->setText(game_.Label4);
-  Label7->setText(CaptionText(game_.Label7));
-  Label8->setText(game_.Label8);
+  if (!controls_) return;
+  controls_->Label3->setText(CaptionText(game_.Label3));
+  controls_->Label4->setText(game_.Label4);
+  controls_->Label7->setText(CaptionText(game_.Label7));
+  controls_->Label8->setText(game_.Label8);
 }
 
 void Paopao2Window::PanelChanged() {
-  if (Picture9) Picture9->setVisible(game_.themePanelVisible);
+  if (controls_) controls_->Picture9->setVisible(game_.themePanelVisible);
 }
 
 void Paopao2Window::InertChanged() {
-  if (!Label6) return;
-  Label6->setVisible(game_.label6Visible);
-  if (!game_.timerEnabled) Timer1->stop();
-  else if (!Timer1->isActive()) Timer1->start(1000);
+  if (!controls_) return;
+  controls_->Label6->setVisible(game_.label6Visible);
+  QTimer& timer = *controls_->Timer1;
+  if (!game_.timerEnabled) timer.stop();
+  else if (!timer.isActive()) timer.start(1000);
 }
 
 }  // namespace lt::balls

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <array>
+#include <optional>
 
 #include "balls/ball_widgets.h"
 #include "balls/large_drop_game.h"
@@ -19,23 +20,27 @@ class Paopao2Window final : public Window, private LargeDropView {
   Paopao2Window();
   LargeDropGame& Game() { return game_; }
 
-  // The controls, for tests; null while the window is not loaded.
-  PictureBox* Picture6 = nullptr;  // the board frame
-  BoardView* picMain = nullptr;
-  PictureBox* Picture4 = nullptr;  // the button bar
-  PictureButton* Picture5 = nullptr;  // New game
-  PictureButton* Picture7 = nullptr;  // exit
-  PictureButton* Picture8 = nullptr;  // opens the theme panel
-  PictureBox* Picture9 = nullptr;     // the theme panel
-  PictureButton* Picture14 = nullptr; // closes it
-  std::array<PictureButton*, 7> themeButtons{};  // kinds 1, 3, 4, 5, 6, 7, 8
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Label5 = nullptr;
-  QLabel* Label6 = nullptr;
-  QLabel* Label7 = nullptr;
-  QLabel* Label8 = nullptr;
-  QTimer* Timer1 = nullptr;
+  // The controls of the loaded view.
+  struct Controls {
+    PictureBox* Picture6;        // the board frame
+    BoardView* picMain;          // the board container inside it
+    PictureBox* Picture4;        // the button bar
+    PictureButton* Picture5;     // New game
+    PictureButton* Picture7;     // exit
+    PictureButton* Picture8;     // opens the theme panel
+    PictureBox* Picture9;        // the theme panel
+    PictureButton* Picture14;    // closes it
+    std::array<PictureButton*, 7> themeButtons;  // kinds 1, 3, 4, 5, 6, 7, 8
+    QLabel* Label3;  // boards cleared
+    QLabel* Label4;  // the score as shown
+    QLabel* Label5;  // inert hotspot
+    QLabel* Label6;  // inert, shown by Label5
+    QLabel* Label7;  // theme credits
+    QLabel* Label8;  // their shadow
+    QTimer* Timer1;  // started at load; ticks for nothing
+  };
+  // The controls while the window is loaded, else null.
+  const Controls* ui() const { return controls_ ? &*controls_ : nullptr; }
 
  protected:
   void BuildControls(WindowView& view) override;
@@ -54,6 +59,7 @@ class Paopao2Window final : public Window, private LargeDropView {
   void PanelChanged() override;
   void InertChanged() override;
   LargeDropGame game_;
+  std::optional<Controls> controls_;
 };
 
 }  // namespace lt::balls
