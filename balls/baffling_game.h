@@ -36,10 +36,10 @@ class BafflingGame : public BallGame {
   std::int16_t BoardScore = 0;
   QString BoardResult = QStringLiteral("Label6");
 
-  bool GameInProgress = false;
-  std::int32_t PreviewTick = 0;
-  std::int32_t PreviewVariant = 0;
-  std::int32_t MosaicCell = 0;
+  bool GameInProgress = false;      // set by every click on the board, cleared by every deal
+  std::int32_t PreviewTick = 0;     // the step of the preview cycle, 1..20
+  std::int32_t PreviewVariant = 0;  // the variant (or bound) the last preview refresh drew
+  std::int32_t MosaicCell = 0;      // the index of the ring loops of a cleared board
 
   // The ResultOverlay (Picture29) and its rings Picture30(0..79), Picture31(0..72),
   // Picture32(0..63).
@@ -56,23 +56,24 @@ class BafflingGame : public BallGame {
   bool timerEnabled = false;
   int timerInterval = 0;
 
-  QString lblHiScore;
-  bool label10Visible = false;
+  QString lblHiScore;  // the text of the high-score list, never seen
+  bool label10Visible = false;  // the inert labels
   bool label11Visible = false;
 
   // The load event. The window is centred and shown between the layout of the cells and
   // the first deal.
   void Load();
-  void NewGame();
+  void NewGame();  // Picture7
   // This window's side of the way back: the previews stop. The window hides itself.
   void Back();
   void ShowOverlay();  // Image21
   void HideOverlay();  // Image20
-  void OpenTilePanel();
-  void CloseTilePanel();
+  void OpenTilePanel();   // Picture36, Tiles
+  void CloseTilePanel();  // Picture33
   void ThemeDeal(int k);  // theme button k = 1..19
-  void RandomTilesDeal();
-  void TimerTick();
+  void RandomTilesDeal();  // Picture9
+  void TimerTick();  // Timer1: refreshes the previews in turn
+  // BB1 .. BB19: refresh theme preview k with three pictures drawn from its bank.
   void BB(int k);
   void BB1() { BB(1); }
   void BB2() { BB(2); }
@@ -93,13 +94,18 @@ class BafflingGame : public BallGame {
   void BB17() { BB(17); }
   void BB18() { BB(18); }
   void BB19() { BB(19); }
+  // The inert labels: Label9 shows Label10, which shows Label11.
   void Label9Click() { label10Visible = true; view_.InertChanged(); }
   void Label10Click() { label11Visible = true; view_.InertChanged(); }
 
   void CellClick(std::int16_t index) override;
 
+  // Seeds the high-score table when it is missing and fills lblHiScore.
   void GetTheSavedGames();
+  // Enters a score into the high-score table; nothing calls it.
   void SaveScore(const QString& sName, std::int16_t iScore);
+  // The finish panel's OK button and initials entry, which no player can reach: each closes
+  // the panel and deals.
   void cmdOKClick();
   void InitialsKeyPress(std::int16_t keyCode);
 
@@ -107,13 +113,17 @@ class BafflingGame : public BallGame {
   static const char* PreviewBank(int k);
 
  private:
+  // A theme number 1..numbers, drawn after a reseed from the clock, and its lookup.
   void DrawTheme(int numbers);
+  // A new random board, with GameInProgress cleared.
   void Deal();
   // Timer1 at 150 ms, enabled: the previews run.
   void StartTimer();
   // A deal of the tile panel, when boards are left; the panel closes in every case.
   void PanelDeal(const std::function<void()>& chooseTheme);
+  // A cleared or lost board; false when the sequence was stopped.
   bool EndOfBoard(BallSequence& sequence);
+  // A lost board is dealt again while boards are left.
   void LossBranch(BallSequence& sequence);
   BafflingView& view_;
   ThemeState& theme_;

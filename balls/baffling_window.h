@@ -32,6 +32,7 @@ class ResultOverlayView : public QWidget {
   const BafflingGame& game_;
 };
 
+// paopao: the Baffling game's window, which shows the game and passes the clicks in.
 class PaopaoWindow : public Window, private BafflingView {
   Q_OBJECT
 

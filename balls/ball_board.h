@@ -30,8 +30,8 @@ inline constexpr int kColumns = 25;
 // kind, 0 no ball.
 using CellIndex = std::int16_t;
 using BallKind = std::int16_t;
-inline constexpr BoardGeometry kPaopaoBoard{17, 345, 345, 410, 5510};
-inline constexpr BoardGeometry kPaopao2Board{9, 1035, 1440, 410, 9060};
+inline constexpr BoardGeometry kPaopaoBoard{.rows = 17, .pitchX = 345, .pitchY = 345, .left = 410, .top = 5510};
+inline constexpr BoardGeometry kPaopao2Board{.rows = 9, .pitchX = 1035, .pitchY = 1440, .left = 410, .top = 9060};
 
 // ColoursOfSurroundingBalls: (0, k) the neighbour's CellIndex, (1, k) its BallKind, for the
 // directions k = 0 up, 1 right, 2 down, 3 left. Row 2 and column 4 stay 0.
@@ -77,6 +77,7 @@ class BallBoard {
 
   const BoardGeometry& Geometry() const { return geometry_; }
   int CellCount() const { return static_cast<int>(picBall_.size()); }
+  // The cell array: cell `index` with its picture, state and place.
   const BallCell& picBall(int index) const { return picBall_[static_cast<std::size_t>(index)]; }
   void SetCellPicture(int index, Picture picture);
   bool IsEmpty(int index) const { return picBall(index).picture == picBlank; }
@@ -98,13 +99,21 @@ class BallBoard {
   // mode leaves the cells. Then unLockCells. Every call is a new deal (Deals()).
   void SetMainGrid(std::int16_t iIn);
 
+  // The kind of the ball in a cell, 0 for none.
   BallKind ColourOfBall(CellIndex iBall) const;
+  // The cell's neighbours up, right, down and left, with their kinds.
   NeighbourTable ColoursOfSurroundingBalls(CellIndex iIn) const;
+  // The group of like balls connected to a cell, breadth first from it; an empty cell is a
+  // group of its own.
   GroupList AllTouchingBalls(CellIndex iIn) const;
+  // The board has ended: cleared (cell 0 empty) or no group of two or more left.
   bool GameIsOver() const;
+  // The points of a removed group of iIn balls: n (n + 1) / 2.
   static std::int16_t ScoreForBalls(std::int16_t iIn);
+  // The CellIndex of column X and row Y.
   static CellIndex GiveMeBallIndex(std::int16_t X, std::int16_t Y);
 
+  // The edge tests: bottom row, top row (row 9 or 17), left column, right column.
   static bool IsItRow1(std::int16_t iIn) { return iIn >= 0 && iIn < kColumns; }
   bool IsItRow9(std::int16_t iIn) const {
     const int first = (geometry_.rows - 1) * kColumns;
@@ -113,6 +122,7 @@ class BallBoard {
   static bool IsItCol1(std::int16_t iIn) { return iIn % kColumns == 0; }
   static bool IsItCol25(std::int16_t iIn) { return (iIn - 24) % kColumns == 0; }
 
+  // Disable and enable every cell against clicks.
   void LockCells();
   void unLockCells();
 

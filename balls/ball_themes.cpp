@@ -9,26 +9,39 @@ namespace {
 
 enum class Shape { InnerHalves, AllHalves, AllHalvesLast345, InnerHalvesWrapped, Sevenths };
 
+// A run of theme numbers that take their pictures from one bank by one shape.
 struct ThemeBlock {
-  int first;
+  int first;  // the block's first theme number
   const char* bank;
   Shape shape;
 };
 
 constexpr ThemeBlock kBlocks[] = {
-    {1, "DSWU1PIC", Shape::InnerHalves},          {35, "dswupic2", Shape::InnerHalves},
-    {69, "DSWU4PIC", Shape::InnerHalves},         {103, "DSWU3PIC", Shape::InnerHalves},
-    {137, "Form2", Shape::InnerHalves},           {171, "formC", Shape::InnerHalves},
-    {205, "dswupic2", Shape::Sevenths},           {211, "DSWU4PIC", Shape::Sevenths},
-    {217, "DSWU3PIC", Shape::Sevenths},           {223, "DSWU1PIC", Shape::Sevenths},
-    {229, "Form2", Shape::Sevenths},              {235, "Form2", Shape::Sevenths},
-    {241, "UVGOPIC", Shape::InnerHalvesWrapped},  {277, "PICform1", Shape::AllHalvesLast345},
-    {313, "KPispic", Shape::AllHalvesLast345},    {349, "JMVUPIC", Shape::AllHalvesLast345},
-    {385, "jctspic", Shape::AllHalves},           {421, "DMZIPIC", Shape::InnerHalvesWrapped},
-    {457, "dmnkPIC", Shape::AllHalves},           {493, "bjgspic", Shape::AllHalves},
-    {529, "DMNKNEWpic", Shape::AllHalvesLast345}, {565, "KATSPIC", Shape::AllHalves},
-    {601, "uvjyPIC", Shape::AllHalvesLast345},    {637, "uvjyPIC", Shape::AllHalves},
-    {673, "Wfjmjwpic", Shape::AllHalves},
+    {.first = 1, .bank = "DSWU1PIC", .shape = Shape::InnerHalves},
+    {.first = 35, .bank = "dswupic2", .shape = Shape::InnerHalves},
+    {.first = 69, .bank = "DSWU4PIC", .shape = Shape::InnerHalves},
+    {.first = 103, .bank = "DSWU3PIC", .shape = Shape::InnerHalves},
+    {.first = 137, .bank = "Form2", .shape = Shape::InnerHalves},
+    {.first = 171, .bank = "formC", .shape = Shape::InnerHalves},
+    {.first = 205, .bank = "dswupic2", .shape = Shape::Sevenths},
+    {.first = 211, .bank = "DSWU4PIC", .shape = Shape::Sevenths},
+    {.first = 217, .bank = "DSWU3PIC", .shape = Shape::Sevenths},
+    {.first = 223, .bank = "DSWU1PIC", .shape = Shape::Sevenths},
+    {.first = 229, .bank = "Form2", .shape = Shape::Sevenths},
+    {.first = 235, .bank = "Form2", .shape = Shape::Sevenths},
+    {.first = 241, .bank = "UVGOPIC", .shape = Shape::InnerHalvesWrapped},
+    {.first = 277, .bank = "PICform1", .shape = Shape::AllHalvesLast345},
+    {.first = 313, .bank = "KPispic", .shape = Shape::AllHalvesLast345},
+    {.first = 349, .bank = "JMVUPIC", .shape = Shape::AllHalvesLast345},
+    {.first = 385, .bank = "jctspic", .shape = Shape::AllHalves},
+    {.first = 421, .bank = "DMZIPIC", .shape = Shape::InnerHalvesWrapped},
+    {.first = 457, .bank = "dmnkPIC", .shape = Shape::AllHalves},
+    {.first = 493, .bank = "bjgspic", .shape = Shape::AllHalves},
+    {.first = 529, .bank = "DMNKNEWpic", .shape = Shape::AllHalvesLast345},
+    {.first = 565, .bank = "KATSPIC", .shape = Shape::AllHalves},
+    {.first = 601, .bank = "uvjyPIC", .shape = Shape::AllHalvesLast345},
+    {.first = 637, .bank = "uvjyPIC", .shape = Shape::AllHalves},
+    {.first = 673, .bank = "Wfjmjwpic", .shape = Shape::AllHalves},
 };
 
 int BlockSize(Shape shape) {

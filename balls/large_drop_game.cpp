@@ -11,14 +11,14 @@ namespace lt::balls {
 namespace {
 
 constexpr ThemeKindSpec kKinds[8] = {
-    {"pp2pic", "Picture1", 54, "Picture2", 3},
-    {nullptr, nullptr, 0, nullptr, 0},
-    {"PAOPAO2PICA", "Picture1", 10, "Picture2", 8},
-    {"PAOPAO2PICA", "Picture3", 21, "Picture4", 8},
-    {"PAOPAO2PICA", "Picture5", 17, "Picture6", 8},
-    {"paopao3PIC", "Picture1", 12, "Picture2", 12},
-    {"PAOPAO2PICA", "Picture7", 33, "Picture8", 4},
-    {"PAOPAO2picb", "Picture1", 33, "Picture2", 51},
+    {.bank = "pp2pic", .balls = "Picture1", .count = 54, .rewards = "Picture2", .rewardCount = 3},
+    {.bank = nullptr, .balls = nullptr, .count = 0, .rewards = nullptr, .rewardCount = 0},
+    {.bank = "PAOPAO2PICA", .balls = "Picture1", .count = 10, .rewards = "Picture2", .rewardCount = 8},
+    {.bank = "PAOPAO2PICA", .balls = "Picture3", .count = 21, .rewards = "Picture4", .rewardCount = 8},
+    {.bank = "PAOPAO2PICA", .balls = "Picture5", .count = 17, .rewards = "Picture6", .rewardCount = 8},
+    {.bank = "paopao3PIC", .balls = "Picture1", .count = 12, .rewards = "Picture2", .rewardCount = 12},
+    {.bank = "PAOPAO2PICA", .balls = "Picture7", .count = 33, .rewards = "Picture8", .rewardCount = 4},
+    {.bank = "PAOPAO2picb", .balls = "Picture1", .count = 33, .rewards = "Picture2", .rewardCount = 51},
 };
 
 constexpr int kIntroDeals = 10;

@@ -20,9 +20,13 @@ struct ThemeButtonDesign {
 };
 // Top to bottom: Picture10, Picture12, Picture13, Picture15, Picture16, Picture17, Picture18.
 constexpr ThemeButtonDesign kThemeButtons[7] = {
-    {1, "Picture15", "Picture16"}, {3, "Picture19", "Picture20"}, {4, "Picture21", "Picture22"},
-    {5, "Picture23", "Picture24"}, {6, "Picture25", "Picture26"}, {7, "Picture28", "Picture29"},
-    {8, "Picture30", "Picture31"},
+    {.kind = 1, .released = "Picture15", .pressed = "Picture16"},
+    {.kind = 3, .released = "Picture19", .pressed = "Picture20"},
+    {.kind = 4, .released = "Picture21", .pressed = "Picture22"},
+    {.kind = 5, .released = "Picture23", .pressed = "Picture24"},
+    {.kind = 6, .released = "Picture25", .pressed = "Picture26"},
+    {.kind = 7, .released = "Picture28", .pressed = "Picture29"},
+    {.kind = 8, .released = "Picture30", .pressed = "Picture31"},
 };
 
 PictureBox* Panel(QWidget* parent, const char* picture, double left, double top, double width, double height) {

@@ -13,6 +13,7 @@
 
 namespace lt::balls {
 
+// PAOpao2: the Large Drop game's window, which shows the game and passes the clicks in.
 class Paopao2Window final : public Window, private LargeDropView {
   Q_OBJECT
 
