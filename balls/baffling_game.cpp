@@ -295,6 +295,20 @@ void BafflingGame::cmdOKClick() {
   view_.FinishChanged();
 }
 
+void BafflingGame::ConfirmTileChange() {
+  if (GameInProgress && !view_.AbandonGame()) return;
+  board.picBlack = board.Picture1[1];
+  board.picGreen = board.Picture2[1];
+  board.PicBlue = board.Picture3[1];
+  board.picBlank = Picture4;
+  GameInProgress = false;
+}
+
+void BafflingGame::HidePicture5() {
+  picture5Visible = false;
+  view_.Picture5Changed();
+}
+
 void BafflingGame::InitialsKeyPress(std::int16_t keyCode) {
   if (keyCode != 13) return;
   finish.picFinish = false;

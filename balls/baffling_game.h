@@ -22,6 +22,10 @@ class BafflingView : public BallView {
   virtual void RingCellChanged(int ring, int cell) { (void)ring, (void)cell; }
   // Theme preview k (1..19) shows other pictures.
   virtual void PreviewChanged(int k) { (void)k; }
+  // Picture5 was shown or hidden.
+  virtual void Picture5Changed() {}
+  // Asks the player whether to abandon the board in play; true for Yes.
+  virtual bool AbandonGame() { return false; }
 };
 
 class BafflingGame : public BallGame {
@@ -57,6 +61,8 @@ class BafflingGame : public BallGame {
   int timerInterval = 0;
 
   QString lblHiScore;  // the text of the high-score list, never seen
+  Picture Picture4;    // Picture4(1): a hidden holder without a picture
+  bool picture5Visible = false;  // Picture5, an empty box in picMain, hidden from the start
   bool label10Visible = false;  // the inert labels
   bool label11Visible = false;
 
@@ -108,6 +114,12 @@ class BafflingGame : public BallGame {
   // the panel and deals.
   void cmdOKClick();
   void InitialsKeyPress(std::int16_t keyCode);
+  // With a board in play, asks whether to abandon it and does nothing on No. Then the ball
+  // templates take the pictures of the board in play, the empty cell the holder's lack of
+  // one, and no board is in play. Nothing calls it.
+  void ConfirmTileChange();
+  // Hides Picture5. Nothing calls it.
+  void HidePicture5();
 
   // The image bank of each preview's pictures.
   static const char* PreviewBank(int k);

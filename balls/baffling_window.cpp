@@ -69,8 +69,8 @@ void ResultOverlayView::paintEvent(QPaintEvent*) {
 void ResultOverlayView::mousePressEvent(QMouseEvent* event) { event->accept(); }
 void ResultOverlayView::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
-PaopaoWindow::PaopaoWindow(ThemeState& theme)
-    : Window(QStringLiteral("paopao"), 9555, 8040), game_(*this, theme) {}
+PaopaoWindow::PaopaoWindow(ThemeState& theme, Asker& asker)
+    : Window(QStringLiteral("paopao"), 9555, 8040), asker_(asker), game_(*this, theme) {}
 
 void PaopaoWindow::BuildControls(WindowView& view) {
   SetBackground(WindowPicture("paopao", "background"));
@@ -80,6 +80,10 @@ void PaopaoWindow::BuildControls(WindowView& view) {
   auto* picture6 = new QWidget(&view);  // the playfield frame, which clips the board
   picture6->setGeometry(PxRect(480, 1020, 8660, 5800));
   c.picMain = new BoardView(picture6, game_, -400, 0, 9105, 7485);
+  c.Picture5 = new PictureBox(c.picMain);
+  c.Picture5->SetAutoSize(false);
+  c.Picture5->setGeometry(PxRect(0, 0, 1800, 225));
+  c.Picture5->hide();
 
   c.Picture29 = new ResultOverlayView(&view, game_);
   c.Picture29->hide();
@@ -137,6 +141,7 @@ void PaopaoWindow::Load() {
   OverlayChanged();
   PanelChanged();
   InertChanged();
+  Picture5Changed();
   for (int k = 1; k <= 19; ++k) PreviewChanged(k);
 }
 
@@ -204,6 +209,18 @@ void PaopaoWindow::InertChanged() {
   if (!controls_) return;
   controls_->Label10->setVisible(game_.label10Visible);
   controls_->Label11->setVisible(game_.label11Visible);
+}
+
+void PaopaoWindow::Picture5Changed() {
+  if (controls_) controls_->Picture5->setVisible(game_.picture5Visible);
+}
+
+bool PaopaoWindow::AbandonGame() {
+  const Question question{
+      .title = QStringLiteral("Lustran Tumbrix"),
+      .text = QStringLiteral("This game must be abandoned to change the tiles.\n\nDo you want to abandon this game?"),
+      .icon = Question::Icon::Warning};
+  return asker_.AskYesNo(View(), question);
 }
 
 }  // namespace lt::balls

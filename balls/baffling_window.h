@@ -9,6 +9,7 @@
 
 #include "balls/baffling_game.h"
 #include "balls/ball_widgets.h"
+#include "common/ask.h"
 #include "common/window.h"
 
 namespace lt::balls {
@@ -37,12 +38,14 @@ class PaopaoWindow : public Window, private BafflingView {
   Q_OBJECT
 
  public:
-  explicit PaopaoWindow(ThemeState& theme);
+  // `asker` puts the window's questions to the player.
+  explicit PaopaoWindow(ThemeState& theme, Asker& asker = MessageBoxAsker());
   BafflingGame& Game() { return game_; }
 
   // The controls of the loaded view.
   struct Controls {
     BoardView* picMain;  // the board container, inside the playfield frame Picture6
+    PictureBox* Picture5;  // an empty box in picMain, hidden
     ResultOverlayView* Picture29;  // the result overlay
     PictureBox* Picture35;  // the tile panel
     PictureButton* Picture7;   // New game
@@ -85,6 +88,9 @@ class PaopaoWindow : public Window, private BafflingView {
   void OverlayChanged() override;
   void RingCellChanged(int ring, int cell) override;
   void PreviewChanged(int k) override;
+  void Picture5Changed() override;
+  bool AbandonGame() override;
+  Asker& asker_;
   BafflingGame game_;
   std::optional<Controls> controls_;
 };

@@ -24,6 +24,18 @@ QPoint CellCentre(BoardView* board, int index) {
   return board->mapTo(board->window(), board->CellRect(index).center());
 }
 
+// Answers every question with `yes` and notes the questions and the windows they came from.
+struct RecordingAsker final : lt::Asker {
+  bool yes = false;
+  std::vector<lt::Question> asked;
+  std::vector<QWidget*> parents;
+  bool AskYesNo(QWidget* parent, const lt::Question& question) override {
+    asked.push_back(question);
+    parents.push_back(parent);
+    return yes;
+  }
+};
+
 }  // namespace
 
 class BallsWindowsTest : public QObject {
@@ -54,6 +66,14 @@ class BallsWindowsTest : public QObject {
       const QPoint c = w.ui()->picMain->mapTo(frame, w.ui()->picMain->CellRect(i).center());
       QVERIFY2(frame->rect().contains(c), qPrintable(QString::number(i)));
     }
+    // Picture5: an empty 1800 x 225 box in picMain, hidden; HidePicture5 hides it again.
+    lt::PictureBox* picture5 = w.ui()->Picture5;
+    QCOMPARE(picture5->parentWidget(), static_cast<QWidget*>(w.ui()->picMain));
+    QCOMPARE(picture5->size(), QSize(120, 15));
+    QVERIFY(!picture5->isVisible());
+    picture5->show();
+    w.Game().HidePicture5();
+    QVERIFY(!picture5->isVisible());
     // A click on a cell is a move.
     BafflingGame& game = w.Game();
     Draw(game.board, {"BB", "AAC"});
@@ -122,6 +142,47 @@ class BallsWindowsTest : public QObject {
     QVERIFY(!w.ui()->Label11->isVisible());
     Click(w.ui()->Label10);
     QVERIFY(w.ui()->Label11->isVisible());
+  }
+
+  void confirmTileChange_data() {
+    QTest::addColumn<bool>("inProgress");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("no board in play: no question") << false << false << false << true;
+    QTest::newRow("board in play, Yes") << true << true << true << true;
+    QTest::newRow("board in play, No") << true << false << true << false;
+  }
+  void confirmTileChange() {
+    QFETCH(bool, inProgress);
+    QFETCH(bool, yes);
+    QFETCH(bool, asked);
+    QFETCH(bool, changed);
+    RecordingAsker asker;
+    asker.yes = yes;
+    PaopaoWindow w(themes, asker);
+    w.Show();
+    BafflingGame& game = w.Game();
+    BallBoard& board = game.board;
+    // Templates that are not those of the board in play.
+    const std::array<lt::Picture, 4> before{board.picBlack, board.picGreen, board.PicBlue, board.picBlank};
+    board.Picture1[1] = std::make_shared<const QPixmap>();
+    board.Picture2[1] = std::make_shared<const QPixmap>();
+    board.Picture3[1] = std::make_shared<const QPixmap>();
+    game.GameInProgress = inProgress;
+    game.ConfirmTileChange();
+    QCOMPARE(asker.asked.size(), std::size_t(asked));
+    if (asked) {
+      const lt::Question& q = asker.asked[0];
+      QCOMPARE(q.text, QStringLiteral("This game must be abandoned to change the tiles.\n\nDo you want to abandon this game?"));
+      QCOMPARE(q.title, QStringLiteral("Lustran Tumbrix"));
+      QCOMPARE(q.icon, lt::Question::Icon::Warning);
+      QCOMPARE(asker.parents[0], static_cast<QWidget*>(w.View()));
+    }
+    const std::array<lt::Picture, 4> after{board.picBlack, board.picGreen, board.PicBlue, board.picBlank};
+    const std::array<lt::Picture, 4> taken{board.Picture1[1], board.Picture2[1], board.Picture3[1], game.Picture4};
+    QCOMPARE(after, changed ? taken : before);
+    QCOMPARE(game.GameInProgress, !changed);
   }
 
   void largeDropLayoutAndPanel() {
