@@ -42,6 +42,8 @@ class BallSequence {
   bool Sleep(int ms);
   bool DoEvents();
   bool GoOn() const;
+  // The window is still the load the sequence began in (another deal may have come).
+  bool SameLoad() const { return session_.Current(sessionStamp_); }
   // The sequence dealt the board itself: it goes on with the new one.
   void Adopt();
 

@@ -163,11 +163,19 @@ void LargeDropGame::CellClick(std::int16_t index) {
     lblCurrentScore = AddScore(lblCurrentScore, points);
     view_.CountersChanged();
   });
-  if (!goOn) return;
-  // The shown score follows the score at once, with no count-up.
+  // The shown score follows the score at once, with no count-up; also when another deal
+  // replaced the board during the move and so ended it, but not once the window unloaded.
+  if (!goOn) {
+    if (sequence.SameLoad()) ShowScore();
+    return;
+  }
+  ShowScore();
+  if (board.GameIsOver() && board.IsEnabled(0)) EndOfBoard(sequence);
+}
+
+void LargeDropGame::ShowScore() {
   Label4 = QString::number(lblCurrentScore);
   view_.CountersChanged();
-  if (board.GameIsOver() && board.IsEnabled(0)) EndOfBoard(sequence);
 }
 
 bool LargeDropGame::EndOfBoard(BallSequence& sequence) {

@@ -66,6 +66,8 @@ class LargeDropGame : public BallGame {
   static constexpr int kDrawnKinds[7] = {1, 3, 4, 5, 6, 7, 8};
 
  private:
+  // Label4 takes the score.
+  void ShowScore();
   // Label7 and its shadow Label8.
   void SetCredits(double credits);
   // A lost board shows the loss picture; a cleared one the reward, then the next board.

@@ -494,6 +494,8 @@ class BallsGamesTest : public QObject {
   void aDealDuringAMoveStopsTheMove() {
     QFETCH(int, what);
     BallGame& game = what < 3 ? static_cast<BallGame&>(*baffling) : *drop;
+    drop->lblCurrentScore = 100;
+    drop->Label4 = QStringLiteral("100");
     Draw(game.board, {"C", "B", "A", "A"});
     std::vector<lt::Picture> dealt;
     env->pause.atPass = 1;  // the first one-cell fall
@@ -510,6 +512,8 @@ class BallsGamesTest : public QObject {
     game.CellClick(0);
     QCOMPARE(Cells(game.board), dealt);
     QCOMPARE(env->pause.events, 1);
+    // The move that stopped still shows the score as it stands.
+    QCOMPARE(drop->Label4, QString::number(drop->lblCurrentScore));
   }
 
   void exitDuringAMoveStopsIt() {
