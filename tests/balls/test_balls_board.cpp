@@ -78,6 +78,8 @@ class BallsBoardTest : public QObject {
     QTest::addColumn<int>("from");
     QTest::addColumn<std::vector<int>>("order");
     QTest::newRow("alone") << false << std::vector<std::string>{"BCB", "ABA", "CAC"} << 26 << std::vector<int>{26};
+    QTest::newRow("an empty cell is a group of its own")
+        << false << std::vector<std::string>{"A.A"} << 1 << std::vector<int>{1};
     QTest::newRow("square from 0") << false << std::vector<std::string>{"AA", "AA"} << 0 << std::vector<int>{0, 25, 1, 26};
     QTest::newRow("up, right, down, left") << false << std::vector<std::string>{".A.", "AAA", ".A."} << 26
                                            << std::vector<int>{26, 51, 27, 1, 25};

@@ -353,6 +353,7 @@ class BallsGamesTest : public QObject {
     // New game goes on from there.
     drop->Label7 = 2;
     drop->NewGame();
+    QCOMPARE(env->sound.played, (std::vector<std::int32_t>{SoundBomb, SoundBomb}));
     QVERIFY(AllEnabled(drop->board, true));
     QCOMPARE(drop->lblCurrentScore, std::int16_t(0));
     QCOMPARE(drop->Label4, QStringLiteral("0"));
@@ -568,6 +569,15 @@ class BallsGamesTest : public QObject {
     baffling->CellClick(25);
     QCOMPARE(baffling->BoardsLeft, 4.0);
     QVERIFY(AllEnabled(baffling->board, true));
+    // A New game during the mosaic starts a new run: the cleared board earns it nothing.
+    Draw(baffling->board, {"AA"});
+    env->pause = {};
+    env->pause.atPass = 24 * 24 + 5;
+    env->pause.handler = [&] { baffling->NewGame(); };
+    baffling->CellClick(0);
+    QCOMPARE(baffling->BoardsLeft, 10.0);
+    QCOMPARE(baffling->BoardsCleared, 0.0);
+    QCOMPARE(baffling->BoardResult, QStringLiteral("0"));
   }
 
   void aNestedMoveEndsTheBoardOnce() {

@@ -82,6 +82,11 @@ class BallsWindowsTest : public QObject {
     QCOMPARE(game.TotalScore, 3.0);
     QCOMPARE(w.ui()->Label2->text(), QStringLiteral("3"));
     QVERIFY(game.GameInProgress);
+    // The last pair goes and one ball is left: the lost board is dealt again, and the label
+    // shows the board it cost at once.
+    Click(w.ui()->picMain, w.ui()->picMain->CellRect(0).center());
+    QCOMPARE(game.BoardsLeft, 9.0);
+    QCOMPARE(w.ui()->Label5->text(), QStringLiteral("9"));
     // The overlay shown by Image21 takes the clicks over the board.
     Click(w.ui()->Image21);
     QVERIFY(w.ui()->Picture29->isVisible());
@@ -213,8 +218,11 @@ class BallsWindowsTest : public QObject {
     QCOMPARE(w.ui()->Label7->text(), QStringLiteral("4"));
     QCOMPARE(w.ui()->Label8->text(), QStringLiteral("4"));
     QVERIFY(w.ui()->Picture9->isVisible());
+    const std::size_t sounds = env->sound.played.size();
     Click(w.ui()->Picture14);
     QVERIFY(!w.ui()->Picture9->isVisible());
+    QCOMPARE(env->sound.played.size(), sounds + 1);
+    QCOMPARE(env->sound.played.back(), std::int32_t(lt::SoundBomb));
     // A move through the board container.
     Draw(w.Game().board, {"C", "AAB"});
     Click(w.ui()->picMain, w.ui()->picMain->CellRect(0).center());
