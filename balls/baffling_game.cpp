@@ -18,11 +18,12 @@ Picture Pao(const char* control, int index = kNoIndex) { return banks::Get("paop
 
 }  // namespace
 
-BafflingGame::BafflingGame() : BallGame(kPaopaoBoard) {}
+BafflingGame::BafflingGame(BafflingView& view, ThemeState& theme)
+    : BallGame(kPaopaoBoard, view), view_(view), theme_(theme) {}
 
 const char* BafflingGame::PreviewBank(int k) { return kPreviewBanks[k - 1]; }
 
-void BafflingGame::Load(const std::function<void()>& show) {
+void BafflingGame::Load() {
   // The design state of the controls: the window is loaded once, so this runs once.
   overlayPicture = Pao("Picture35");
   for (std::size_t r = 0; r < rings.size(); ++r)
@@ -39,21 +40,26 @@ void BafflingGame::Load(const std::function<void()>& show) {
 
   GetTheSavedGames();
   board.LoadMainGrid();
-  if (show) show();
+  view_.CentreAndShow();
   Env().pause->DoEvents();
   DrawTheme(709);
   board.ApplyBallTheme();
   Deal();
+  StartTimer();
+  PreviewTick = 1;
+  view_.CountersChanged();
+}
+
+void BafflingGame::StartTimer() {
   timerInterval = 150;
   timerEnabled = true;
-  PreviewTick = 1;
-  Notify(Shown::Counters);
+  view_.TimerChanged();
 }
 
 void BafflingGame::DrawTheme(int numbers) {
   Env().random->ReseedFromClock();
-  ThemeNo = Env().random->Draw(numbers);
-  LookUpBallTheme(board);
+  theme_.ThemeNo = Env().random->Draw(numbers);
+  LookUpBallTheme(theme_, board);
 }
 
 void BafflingGame::Deal() {
@@ -62,12 +68,11 @@ void BafflingGame::Deal() {
 }
 
 void BafflingGame::NewGame() {
-  ++run_;
+  runs_.Advance();
   PlaySoundEffect(SoundBomb);
   DrawTheme(709);
   board.ApplyBallTheme();
-  timerInterval = 150;
-  timerEnabled = true;
+  StartTimer();
   TotalScore = 0;
   BoardsCleared = 0;
   BoardsLeft = 10;
@@ -75,38 +80,38 @@ void BafflingGame::NewGame() {
   Deal();
   BoardScore = 0;
   tilePanelVisible = false;
-  Notify(Shown::Counters);
-  Notify(Shown::Panel);
+  view_.CountersChanged();
+  view_.PanelChanged();
 }
 
 void BafflingGame::Back() {
   timerEnabled = false;
-  Notify(Shown::Counters);
+  view_.TimerChanged();
   PlaySoundEffect(SoundBomb);
 }
 
 void BafflingGame::ShowOverlay() {
   PlaySoundEffect(SoundBomb);
   overlayVisible = true;
-  Notify(Shown::Overlay);
+  view_.OverlayChanged();
 }
 
 void BafflingGame::HideOverlay() {
   PlaySoundEffect(SoundBomb);
   overlayVisible = false;
-  Notify(Shown::Overlay);
+  view_.OverlayChanged();
 }
 
 void BafflingGame::OpenTilePanel() {
   PlaySoundEffect(SoundBomb);
   tilePanelVisible = true;
-  Notify(Shown::Panel);
+  view_.PanelChanged();
 }
 
 void BafflingGame::CloseTilePanel() {
   PlaySoundEffect(SoundBomb);
   tilePanelVisible = false;
-  Notify(Shown::Panel);
+  view_.PanelChanged();
 }
 
 void BafflingGame::PanelDeal(const std::function<void()>& chooseTheme) {
@@ -117,10 +122,10 @@ void BafflingGame::PanelDeal(const std::function<void()>& chooseTheme) {
     Deal();
     BoardScore = 0;
     BoardsLeft -= 1;
-    Notify(Shown::Counters);
+    view_.CountersChanged();
   }
   tilePanelVisible = false;
-  Notify(Shown::Panel);
+  view_.PanelChanged();
 }
 
 void BafflingGame::ThemeDeal(int k) {
@@ -136,9 +141,9 @@ void BafflingGame::RandomTilesDeal() {
   PanelDeal([this] {
     Random& random = *Env().random;
     random.ReseedFromClock();
-    ThemeNo = random.Draw(709);
+    theme_.ThemeNo = random.Draw(709);
     board.picBlank = Pao("Picture32", random.Draw(19));
-    LookUpBallTheme(board);
+    LookUpBallTheme(theme_, board);
   });
 }
 
@@ -168,7 +173,7 @@ void BafflingGame::BB(int k) {
       preview[static_cast<std::size_t>(j - 1)] = banks::Get("PYGOpic", "Image1", random.Draw(m));
     }
   }
-  Notify(Shown::Preview, k);
+  view_.PreviewChanged(k);
 }
 
 void BafflingGame::CellClick(std::int16_t index) {
@@ -178,7 +183,7 @@ void BafflingGame::CellClick(std::int16_t index) {
   const bool goOn = RemoveGroup(index, sequence, 1, [this](std::int16_t points) {
     BoardScore = AddScore(BoardScore, points);
     TotalScore += points;
-    Notify(Shown::Counters);
+    view_.CountersChanged();
   });
   if (!goOn) return;
   if (board.GameIsOver() && board.IsEnabled(0) && !EndOfBoard(sequence)) return;
@@ -193,34 +198,34 @@ bool BafflingGame::EndOfBoard(BallSequence& sequence) {
   if (cleared) {
     BoardScore = AddScore(BoardScore, 500);
     TotalScore += 500;
-    Notify(Shown::Counters);
+    view_.CountersChanged();
     PlaySoundEffect(SoundWin);
     overlayPicture = Pao("Picture35");
     overlayVisible = true;
-    Notify(Shown::Overlay);
+    view_.OverlayChanged();
     // Should another deal replace the board meanwhile, the animation stops and the overlay
     // goes away with it. The board was cleared all the same: within the same run it still
     // earns its board and its count, and the next click is not taken for a lost board.
-    const std::uint64_t run = run_;
+    const Epoch::Stamp run = runs_.Now();
     const std::int16_t score = BoardScore;
     auto abandon = [this, run, score] {
       overlayVisible = false;
-      Notify(Shown::Overlay);
-      if (run == run_) {
+      view_.OverlayChanged();
+      if (runs_.Current(run)) {
         BoardsLeft += 1;
         BoardsCleared += 1;
         BoardResult = QStringLiteral("WIN!");
       }
       WriteFinishText(finish, score);
-      Notify(Shown::Finish);
-      Notify(Shown::Counters);
+      view_.FinishChanged();
+      view_.CountersChanged();
       return false;
     };
     const std::array<Picture, 3> copy{board.Picture1[1], board.Picture2[1], board.Picture3[1]};
     for (std::size_t r = 0; r < rings.size(); ++r) {
       for (MosaicCell = 0; MosaicCell < kRingCells[r]; ++MosaicCell) {
         rings[r][static_cast<std::size_t>(MosaicCell)] = copy[r];
-        Notify(Shown::Ring, static_cast<int>(r) * 1000 + MosaicCell);
+        view_.RingCellChanged(static_cast<int>(r), MosaicCell);
         if (!sequence.DoEvents()) return abandon();
         sequence.Sleep(10);
       }
@@ -230,7 +235,7 @@ bool BafflingGame::EndOfBoard(BallSequence& sequence) {
     sequence.Sleep(500);
     PlaySoundEffect(SoundWin);
     overlayVisible = false;
-    Notify(Shown::Overlay);
+    view_.OverlayChanged();
     DrawTheme(729);
     BoardsLeft += 1;
     BoardsCleared += 1;
@@ -239,9 +244,9 @@ bool BafflingGame::EndOfBoard(BallSequence& sequence) {
     sequence.Adopt();
   }
   WriteFinishText(finish, BoardScore);
-  Notify(Shown::Finish);
+  view_.FinishChanged();
   if (cleared) BoardScore = 0;
-  Notify(Shown::Counters);
+  view_.CountersChanged();
   return true;
 }
 
@@ -250,15 +255,15 @@ void BafflingGame::LossBranch(BallSequence& sequence) {
   PlaySoundEffect(SoundBomb);
   overlayPicture = Pao("Picture36");
   overlayVisible = true;
-  Notify(Shown::Overlay);
-  const std::uint64_t run = run_;
+  view_.OverlayChanged();
+  const Epoch::Stamp run = runs_.Now();
   const bool goOn = sequence.DoEvents() && sequence.Sleep(1500) && sequence.DoEvents();
   overlayVisible = false;
-  Notify(Shown::Overlay);
+  view_.OverlayChanged();
   if (!goOn) {
     // Another deal replaced the lost board meanwhile: that deal stands for the re-deal.
-    if (run == run_) BoardResult = QStringLiteral("0");
-    Notify(Shown::Counters);
+    if (runs_.Current(run)) BoardResult = QStringLiteral("0");
+    view_.CountersChanged();
     return;
   }
   PlaySoundEffect(SoundBomb);
@@ -269,7 +274,7 @@ void BafflingGame::LossBranch(BallSequence& sequence) {
   BoardsLeft -= 1;
   BoardResult = QStringLiteral("0");
   board.SetCellPicture(0, board.PicBlue);
-  Notify(Shown::Counters);
+  view_.CountersChanged();
 }
 
 void BafflingGame::GetTheSavedGames() {
@@ -280,21 +285,35 @@ void BafflingGame::SaveScore(const QString& sName, std::int16_t iScore) {
   HiScoreTable(*Env().settings).SaveScore(sName, iScore);
   GetTheSavedGames();
   BoardScore = 0;
-  Notify(Shown::Counters);
+  view_.CountersChanged();
 }
 
 void BafflingGame::cmdOKClick() {
   finish.cmdOK = false;
   finish.picFinish = false;
   Deal();
-  Notify(Shown::Finish);
+  view_.FinishChanged();
+}
+
+void BafflingGame::ConfirmTileChange() {
+  if (GameInProgress && !view_.AbandonGame()) return;
+  board.picBlack = board.Picture1[1];
+  board.picGreen = board.Picture2[1];
+  board.PicBlue = board.Picture3[1];
+  board.picBlank = Picture4;
+  GameInProgress = false;
+}
+
+void BafflingGame::HidePicture5() {
+  picture5Visible = false;
+  view_.Picture5Changed();
 }
 
 void BafflingGame::InitialsKeyPress(std::int16_t keyCode) {
   if (keyCode != 13) return;
   finish.picFinish = false;
   Deal();
-  Notify(Shown::Finish);
+  view_.FinishChanged();
 }
 
 }  // namespace lt::balls

@@ -7,12 +7,31 @@
 #include <vector>
 
 #include "balls/ball_game.h"
+#include "balls/ball_themes.h"
 
 namespace lt::balls {
 
+// What the Baffling game tells its window besides the notices of every ball game.
+class BafflingView : public BallView {
+ public:
+  // The preview timer Timer1 was started, stopped or given another interval.
+  virtual void TimerChanged() {}
+  // The result overlay was shown, hidden or given another picture.
+  virtual void OverlayChanged() {}
+  // Cell `cell` of ring `ring` (0..2: Picture30, Picture31, Picture32) has another picture.
+  virtual void RingCellChanged(int ring, int cell) { (void)ring, (void)cell; }
+  // Theme preview k (1..19) shows other pictures.
+  virtual void PreviewChanged(int k) { (void)k; }
+  // Picture5 was shown or hidden.
+  virtual void Picture5Changed() {}
+  // Asks the player whether to abandon the board in play; true for Yes.
+  virtual bool AbandonGame() { return false; }
+};
+
 class BafflingGame : public BallGame {
  public:
-  BafflingGame();
+  // `theme`: the program-wide theme number, written before each lookup of the theme table.
+  BafflingGame(BafflingView& view, ThemeState& theme);
 
   // Counters of the run of boards (captions Label2, Label4, Label5, lblCurrentScore, Label6).
   double TotalScore = 0;
@@ -21,10 +40,10 @@ class BafflingGame : public BallGame {
   std::int16_t BoardScore = 0;
   QString BoardResult = QStringLiteral("Label6");
 
-  bool GameInProgress = false;
-  std::int32_t PreviewTick = 0;
-  std::int32_t PreviewVariant = 0;
-  std::int32_t MosaicCell = 0;
+  bool GameInProgress = false;      // set by every click on the board, cleared by every deal
+  std::int32_t PreviewTick = 0;     // the step of the preview cycle, 1..20
+  std::int32_t PreviewVariant = 0;  // the variant (or bound) the last preview refresh drew
+  std::int32_t MosaicCell = 0;      // the index of the ring loops of a cleared board
 
   // The ResultOverlay (Picture29) and its rings Picture30(0..79), Picture31(0..72),
   // Picture32(0..63).
@@ -41,23 +60,26 @@ class BafflingGame : public BallGame {
   bool timerEnabled = false;
   int timerInterval = 0;
 
-  QString lblHiScore;
-  bool label10Visible = false;
+  QString lblHiScore;  // the text of the high-score list, never seen
+  Picture Picture4;    // Picture4(1): a hidden holder without a picture
+  bool picture5Visible = false;  // Picture5, an empty box in picMain, hidden from the start
+  bool label10Visible = false;  // the inert labels
   bool label11Visible = false;
 
-  // The load event, but for what only the window does: `show` centres and shows the
-  // window, between the layout of the cells and the first deal.
-  void Load(const std::function<void()>& show);
-  void NewGame();
+  // The load event. The window is centred and shown between the layout of the cells and
+  // the first deal.
+  void Load();
+  void NewGame();  // Picture7
   // This window's side of the way back: the previews stop. The window hides itself.
   void Back();
   void ShowOverlay();  // Image21
   void HideOverlay();  // Image20
-  void OpenTilePanel();
-  void CloseTilePanel();
+  void OpenTilePanel();   // Picture36, Tiles
+  void CloseTilePanel();  // Picture33
   void ThemeDeal(int k);  // theme button k = 1..19
-  void RandomTilesDeal();
-  void TimerTick();
+  void RandomTilesDeal();  // Picture9
+  void TimerTick();  // Timer1: refreshes the previews in turn
+  // BB1 .. BB19: refresh theme preview k with three pictures drawn from its bank.
   void BB(int k);
   void BB1() { BB(1); }
   void BB2() { BB(2); }
@@ -78,27 +100,46 @@ class BafflingGame : public BallGame {
   void BB17() { BB(17); }
   void BB18() { BB(18); }
   void BB19() { BB(19); }
-  void Label9Click() { label10Visible = true; Notify(Shown::Inert); }
-  void Label10Click() { label11Visible = true; Notify(Shown::Inert); }
+  // The inert labels: Label9 shows Label10, which shows Label11.
+  void Label9Click() { label10Visible = true; view_.InertChanged(); }
+  void Label10Click() { label11Visible = true; view_.InertChanged(); }
 
   void CellClick(std::int16_t index) override;
 
+  // Seeds the high-score table when it is missing and fills lblHiScore.
   void GetTheSavedGames();
+  // Enters a score into the high-score table; nothing calls it.
   void SaveScore(const QString& sName, std::int16_t iScore);
+  // The finish panel's OK button and initials entry, which no player can reach: each closes
+  // the panel and deals.
   void cmdOKClick();
   void InitialsKeyPress(std::int16_t keyCode);
+  // With a board in play, asks whether to abandon it and does nothing on No. Then the ball
+  // templates take the pictures of the board in play, the empty cell the holder's lack of
+  // one, and no board is in play. Nothing calls it.
+  void ConfirmTileChange();
+  // Hides Picture5. Nothing calls it.
+  void HidePicture5();
 
   // The image bank of each preview's pictures.
   static const char* PreviewBank(int k);
 
  private:
+  // A theme number 1..numbers, drawn after a reseed from the clock, and its lookup.
   void DrawTheme(int numbers);
+  // A new random board, with GameInProgress cleared.
   void Deal();
+  // Timer1 at 150 ms, enabled: the previews run.
+  void StartTimer();
   // A deal of the tile panel, when boards are left; the panel closes in every case.
   void PanelDeal(const std::function<void()>& chooseTheme);
+  // A cleared or lost board; false when the sequence was stopped.
   bool EndOfBoard(BallSequence& sequence);
+  // A lost board is dealt again while boards are left.
   void LossBranch(BallSequence& sequence);
-  std::uint64_t run_ = 0;  // counts the runs of boards (New game)
+  BafflingView& view_;
+  ThemeState& theme_;
+  Epoch runs_;  // advances at every New game, which starts a new run of boards
 };
 
 }  // namespace lt::balls

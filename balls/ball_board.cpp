@@ -12,11 +12,11 @@ std::int16_t AddScore(std::int16_t score, int points) {
   return static_cast<std::int16_t>(std::clamp(sum, -32768, 32767));
 }
 
-BallBoard::BallBoard(const BoardGeometry& geometry) : geometry_(geometry) {}
+BallBoard::BallBoard(const BoardGeometry& geometry, CellsView* view) : geometry_(geometry), view_(view) {}
 
 void BallBoard::SetCellPicture(int index, Picture picture) {
   picBall_[static_cast<std::size_t>(index)].picture = std::move(picture);
-  Changed(index);
+  if (view_) view_->CellChanged(index);
 }
 
 void BallBoard::ApplyBallTheme() {
@@ -41,8 +41,8 @@ void BallBoard::LoadMainGrid() {
       picBall_.push_back(cell);
     }
   }
-  ++generation_;
-  Changed(-1);
+  deals_.Advance();
+  if (view_) view_->AllCellsChanged();
 }
 
 void BallBoard::SetMainGrid(std::int16_t iIn) {
@@ -66,9 +66,9 @@ void BallBoard::SetMainGrid(std::int16_t iIn) {
       default: break;
     }
   }
-  ++generation_;
+  deals_.Advance();
   unLockCells();
-  Changed(-1);
+  if (view_) view_->AllCellsChanged();
 }
 
 std::int16_t BallBoard::ColourOfBall(std::int16_t iBall) const {

@@ -8,9 +8,9 @@
 // row 1..R from the bottom up.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
+#include "common/epoch.h"
 #include "common/picture.h"
 
 namespace lt::balls {
@@ -30,8 +30,8 @@ inline constexpr int kColumns = 25;
 // kind, 0 no ball.
 using CellIndex = std::int16_t;
 using BallKind = std::int16_t;
-inline constexpr BoardGeometry kPaopaoBoard{17, 345, 345, 410, 5510};
-inline constexpr BoardGeometry kPaopao2Board{9, 1035, 1440, 410, 9060};
+inline constexpr BoardGeometry kPaopaoBoard{.rows = 17, .pitchX = 345, .pitchY = 345, .left = 410, .top = 5510};
+inline constexpr BoardGeometry kPaopao2Board{.rows = 9, .pitchX = 1035, .pitchY = 1440, .left = 410, .top = 9060};
 
 // ColoursOfSurroundingBalls: (0, k) the neighbour's CellIndex, (1, k) its BallKind, for the
 // directions k = 0 up, 1 right, 2 down, 3 left. Row 2 and column 4 stay 0.
@@ -57,15 +57,27 @@ struct BallCell {
   double top = 0;
 };
 
+// Whoever shows the cells of a board: told of every change of a cell.
+class CellsView {
+ public:
+  virtual ~CellsView() = default;
+  // Cell `index` holds another picture.
+  virtual void CellChanged(int index) { (void)index; }
+  // Any cell may hold another picture: after a layout or a deal.
+  virtual void AllCellsChanged() {}
+};
+
 // Saturating 16-bit addition: the board scores stop at 32767 instead of wrapping.
 std::int16_t AddScore(std::int16_t score, int points);
 
 class BallBoard {
  public:
-  explicit BallBoard(const BoardGeometry& geometry);
+  // `view`, when given, is told of every change of a cell.
+  explicit BallBoard(const BoardGeometry& geometry, CellsView* view = nullptr);
 
   const BoardGeometry& Geometry() const { return geometry_; }
   int CellCount() const { return static_cast<int>(picBall_.size()); }
+  // The cell array: cell `index` with its picture, state and place.
   const BallCell& picBall(int index) const { return picBall_[static_cast<std::size_t>(index)]; }
   void SetCellPicture(int index, Picture picture);
   bool IsEmpty(int index) const { return picBall(index).picture == picBlank; }
@@ -84,16 +96,24 @@ class BallBoard {
   void LoadMainGrid();
   // Reseeds the generator with T^S (T seconds since midnight, S the seconds of the time of
   // day) and fills every cell by the mode: 0 empty, 1..3 that kind, 4 random; any other
-  // mode leaves the cells. Then unLockCells. Every call is a new deal (Generation()).
+  // mode leaves the cells. Then unLockCells. Every call is a new deal (Deals()).
   void SetMainGrid(std::int16_t iIn);
 
+  // The kind of the ball in a cell, 0 for none.
   BallKind ColourOfBall(CellIndex iBall) const;
+  // The cell's neighbours up, right, down and left, with their kinds.
   NeighbourTable ColoursOfSurroundingBalls(CellIndex iIn) const;
+  // The group of like balls connected to a cell, breadth first from it; an empty cell is a
+  // group of its own.
   GroupList AllTouchingBalls(CellIndex iIn) const;
+  // The board has ended: cleared (cell 0 empty) or no group of two or more left.
   bool GameIsOver() const;
+  // The points of a removed group of iIn balls: n (n + 1) / 2.
   static std::int16_t ScoreForBalls(std::int16_t iIn);
+  // The CellIndex of column X and row Y.
   static CellIndex GiveMeBallIndex(std::int16_t X, std::int16_t Y);
 
+  // The edge tests: bottom row, top row (row 9 or 17), left column, right column.
   static bool IsItRow1(std::int16_t iIn) { return iIn >= 0 && iIn < kColumns; }
   bool IsItRow9(std::int16_t iIn) const {
     const int first = (geometry_.rows - 1) * kColumns;
@@ -102,23 +122,19 @@ class BallBoard {
   static bool IsItCol1(std::int16_t iIn) { return iIn % kColumns == 0; }
   static bool IsItCol25(std::int16_t iIn) { return (iIn - 24) % kColumns == 0; }
 
+  // Disable and enable every cell against clicks.
   void LockCells();
   void unLockCells();
 
-  // Bumped at every deal and at every layout of the grid: a sequence that pauses keeps the
-  // value it began with and stops once another deal replaced its board.
-  std::uint64_t Generation() const { return generation_; }
-
-  // Told of every change of a cell (its index), or of all cells (-1).
-  std::function<void(int)> cellChanged;
+  // Advances at every deal and at every layout of the grid: a sequence that pauses keeps the
+  // stamp it began with and stops once another deal replaced its board.
+  const Epoch& Deals() const { return deals_; }
 
  private:
-  void Changed(int index) {
-    if (cellChanged) cellChanged(index);
-  }
   BoardGeometry geometry_;
+  CellsView* view_;
   std::vector<BallCell> picBall_;
-  std::uint64_t generation_ = 0;
+  Epoch deals_;
 };
 
 }  // namespace lt::balls

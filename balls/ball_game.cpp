@@ -5,17 +5,14 @@
 
 namespace lt::balls {
 
-BallSequence::BallSequence(const BallBoard& board, const std::uint64_t& session,
-                           std::function<bool()> animate)
-    : board_(board),
-      session_(session),
-      startSession_(session),
-      generation_(board.Generation()),
-      animate_(std::move(animate)) {}
+BallSequence::BallSequence(const BallBoard& board, const Epoch& session, const BallView& view)
+    : session_(session),
+      sessionStamp_(session.Now()),
+      deals_(board.Deals()),
+      dealStamp_(deals_.Now()),
+      view_(view) {}
 
-bool BallSequence::GoOn() const {
-  return session_ == startSession_ && board_.Generation() == generation_;
-}
+bool BallSequence::GoOn() const { return session_.Current(sessionStamp_) && deals_.Current(dealStamp_); }
 
 bool BallSequence::AnimationPause(int ms) {
   if (Animating()) Env().pause->AnimationPause(ms);
@@ -32,7 +29,7 @@ bool BallSequence::DoEvents() {
   return GoOn();
 }
 
-void BallSequence::Adopt() { generation_ = board_.Generation(); }
+void BallSequence::Adopt() { dealStamp_ = deals_.Now(); }
 
 void WriteFinishText(FinishPanel& panel, std::int16_t score) {
   panel.lblFinish = QStringLiteral("You scored ") + QString::number(score) + QStringLiteral(".\r\n\r\n");

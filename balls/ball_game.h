@@ -9,30 +9,51 @@
 
 namespace lt::balls {
 
+// What a ball game tells its window, beyond the cells of its board. Each notice shows
+// nothing unless the window overrides it.
+class BallView : public CellsView {
+ public:
+  // The load event's own step: the window is centred on the screen and shown.
+  virtual void CentreAndShow() {}
+  // Whether the window is shown; a hidden window's sequences skip their pauses.
+  virtual bool Showing() const { return true; }
+  // The counters in captions changed.
+  virtual void CountersChanged() {}
+  // The tile or theme panel opened or closed.
+  virtual void PanelChanged() {}
+  // The finish panel, which lies outside the window, changed.
+  virtual void FinishChanged() {}
+  // The inert labels (and with them Large Drop's timer) changed.
+  virtual void InertChanged() {}
+};
+
 // A sequence that pauses inside an event handler. Other handlers run at its pauses, so after
 // each one it goes on only while its window is still the load it began in and no other deal
 // has replaced the board it works on.
 class BallSequence {
  public:
-  // `session` changes when the window unloads. While `animate` says no (the window is
-  // hidden) the pauses are skipped, so the sequence runs to its end at once.
-  BallSequence(const BallBoard& board, const std::uint64_t& session, std::function<bool()> animate);
+  // `session` advances when the window unloads, the board's deals at every deal. While
+  // `view` is not showing (the window is hidden) the pauses are skipped, so the sequence
+  // runs to its end at once.
+  BallSequence(const BallBoard& board, const Epoch& session, const BallView& view);
 
   // Each gives false when the sequence must stop.
   bool AnimationPause(int ms);
   bool Sleep(int ms);
   bool DoEvents();
   bool GoOn() const;
+  // The window is still the load the sequence began in (another deal may have come).
+  bool SameLoad() const { return session_.Current(sessionStamp_); }
   // The sequence dealt the board itself: it goes on with the new one.
   void Adopt();
 
  private:
-  bool Animating() const { return !animate_ || animate_(); }
-  const BallBoard& board_;
-  const std::uint64_t& session_;
-  std::uint64_t startSession_;
-  std::uint64_t generation_;
-  std::function<bool()> animate_;
+  bool Animating() const { return view_.Showing(); }
+  const Epoch& session_;
+  Epoch::Stamp sessionStamp_;
+  const Epoch& deals_;
+  Epoch::Stamp dealStamp_;
+  const BallView& view_;
 };
 
 // The end-of-board panel picFinish. It lies outside the window and is never seen: its
@@ -48,35 +69,23 @@ struct FinishPanel {
 // the high-score table.
 void WriteFinishText(FinishPanel& panel, std::int16_t score);
 
-// The parts of a game's state that its window shows, for its change notices.
-enum class Shown { Counters, Overlay, Ring, Panel, Preview, Finish, Inert };
-
 class BallGame {
  public:
-  explicit BallGame(const BoardGeometry& geometry) : board(geometry) {}
+  // `view` is told of every change the window shows, the board's cells included.
+  BallGame(const BoardGeometry& geometry, BallView& view) : board(geometry, &view), view_(view) {}
   virtual ~BallGame() = default;
 
   BallBoard board;
   FinishPanel finish;
 
-  // Told of every change the window shows (the cells have their own notice on the board).
-  std::function<void(Shown, int)> changed;
-  // Paints what changed at once: for a sleep that lets no event run.
-  std::function<void()> paintNow;
-  // Whether the window is shown; a hidden window's sequences skip their pauses.
-  std::function<bool()> showing;
-
   // The move: a click on the enabled cell `index`.
   virtual void CellClick(std::int16_t index) = 0;
 
   // The window's view was destroyed: every running sequence stops at its next pause.
-  void Unloaded() { ++session_; }
+  void Unloaded() { session_.Advance(); }
 
  protected:
-  BallSequence Begin() const { return BallSequence(board, session_, showing); }
-  void Notify(Shown what, int index = 0) {
-    if (changed) changed(what, index);
-  }
+  BallSequence Begin() const { return BallSequence(board, session_, view_); }
   // Steps 3 and 4 of a move on the ball in cell `index`: with a group of two or more balls,
   // the group is removed (SoundApple), scored through `score`, and the balls fall, one cell
   // at a time with a pause of `fallPauseMs`, and the empty columns close. False when the
@@ -85,7 +94,8 @@ class BallGame {
                    const std::function<void(std::int16_t points)>& score);
 
  private:
-  std::uint64_t session_ = 0;
+  BallView& view_;
+  Epoch session_;  // one per load of the window
 };
 
 }  // namespace lt::balls

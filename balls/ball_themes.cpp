@@ -5,32 +5,43 @@
 
 namespace lt::balls {
 
-std::int32_t ThemeNo = 0;
-
 namespace {
 
 enum class Shape { InnerHalves, AllHalves, AllHalvesLast345, InnerHalvesWrapped, Sevenths };
 
+// A run of theme numbers that take their pictures from one bank by one shape.
 struct ThemeBlock {
-  int first;
+  int first;  // the block's first theme number
   const char* bank;
   Shape shape;
 };
 
 constexpr ThemeBlock kBlocks[] = {
-    {1, "DSWU1PIC", Shape::InnerHalves},          {35, "dswupic2", Shape::InnerHalves},
-    {69, "DSWU4PIC", Shape::InnerHalves},         {103, "DSWU3PIC", Shape::InnerHalves},
-    {137, "Form2", Shape::InnerHalves},           {171, "formC", Shape::InnerHalves},
-    {205, "dswupic2", Shape::Sevenths},           {211, "DSWU4PIC", Shape::Sevenths},
-    {217, "DSWU3PIC", Shape::Sevenths},           {223, "DSWU1PIC", Shape::Sevenths},
-    {229, "Form2", Shape::Sevenths},              {235, "Form2", Shape::Sevenths},
-    {241, "UVGOPIC", Shape::InnerHalvesWrapped},  {277, "PICform1", Shape::AllHalvesLast345},
-    {313, "KPispic", Shape::AllHalvesLast345},    {349, "JMVUPIC", Shape::AllHalvesLast345},
-    {385, "jctspic", Shape::AllHalves},           {421, "DMZIPIC", Shape::InnerHalvesWrapped},
-    {457, "dmnkPIC", Shape::AllHalves},           {493, "bjgspic", Shape::AllHalves},
-    {529, "DMNKNEWpic", Shape::AllHalvesLast345}, {565, "KATSPIC", Shape::AllHalves},
-    {601, "uvjyPIC", Shape::AllHalvesLast345},    {637, "uvjyPIC", Shape::AllHalves},
-    {673, "Wfjmjwpic", Shape::AllHalves},
+    {.first = 1, .bank = "DSWU1PIC", .shape = Shape::InnerHalves},
+    {.first = 35, .bank = "dswupic2", .shape = Shape::InnerHalves},
+    {.first = 69, .bank = "DSWU4PIC", .shape = Shape::InnerHalves},
+    {.first = 103, .bank = "DSWU3PIC", .shape = Shape::InnerHalves},
+    {.first = 137, .bank = "Form2", .shape = Shape::InnerHalves},
+    {.first = 171, .bank = "formC", .shape = Shape::InnerHalves},
+    {.first = 205, .bank = "dswupic2", .shape = Shape::Sevenths},
+    {.first = 211, .bank = "DSWU4PIC", .shape = Shape::Sevenths},
+    {.first = 217, .bank = "DSWU3PIC", .shape = Shape::Sevenths},
+    {.first = 223, .bank = "DSWU1PIC", .shape = Shape::Sevenths},
+    {.first = 229, .bank = "Form2", .shape = Shape::Sevenths},
+    {.first = 235, .bank = "Form2", .shape = Shape::Sevenths},
+    {.first = 241, .bank = "UVGOPIC", .shape = Shape::InnerHalvesWrapped},
+    {.first = 277, .bank = "PICform1", .shape = Shape::AllHalvesLast345},
+    {.first = 313, .bank = "KPispic", .shape = Shape::AllHalvesLast345},
+    {.first = 349, .bank = "JMVUPIC", .shape = Shape::AllHalvesLast345},
+    {.first = 385, .bank = "jctspic", .shape = Shape::AllHalves},
+    {.first = 421, .bank = "DMZIPIC", .shape = Shape::InnerHalvesWrapped},
+    {.first = 457, .bank = "dmnkPIC", .shape = Shape::AllHalves},
+    {.first = 493, .bank = "bjgspic", .shape = Shape::AllHalves},
+    {.first = 529, .bank = "DMNKNEWpic", .shape = Shape::AllHalvesLast345},
+    {.first = 565, .bank = "KATSPIC", .shape = Shape::AllHalves},
+    {.first = 601, .bank = "uvjyPIC", .shape = Shape::AllHalvesLast345},
+    {.first = 637, .bank = "uvjyPIC", .shape = Shape::AllHalves},
+    {.first = 673, .bank = "Wfjmjwpic", .shape = Shape::AllHalves},
 };
 
 int BlockSize(Shape shape) {
@@ -58,9 +69,9 @@ void Put(BallBoard& board, const std::array<BankPicture, 3>& theme) {
   board.Picture3[0] = banks::Get(theme[2].bank, theme[2].control, theme[2].index);
 }
 
-void SetIfInRange(BallBoard& board, int first, int last) {
-  if (ThemeNo < first || ThemeNo > last) return;
-  if (auto theme = BallThemeTable(ThemeNo)) Put(board, *theme);
+void SetIfInRange(const ThemeState& state, BallBoard& board, int first, int last) {
+  if (state.ThemeNo < first || state.ThemeNo > last) return;
+  if (auto theme = BallThemeTable(state.ThemeNo)) Put(board, *theme);
 }
 
 }  // namespace
@@ -88,14 +99,14 @@ std::optional<std::array<BankPicture, 3>> BallThemeTable(int theme) {
   return std::nullopt;
 }
 
-void SetBallTheme1To102(BallBoard& board) { SetIfInRange(board, 1, 102); }
-void SetBallTheme103To240(BallBoard& board) { SetIfInRange(board, 103, 240); }
-void SetBallTheme241To420(BallBoard& board) { SetIfInRange(board, 241, 420); }
-void SetBallTheme421To600(BallBoard& board) { SetIfInRange(board, 421, 600); }
+void SetBallTheme1To102(const ThemeState& theme, BallBoard& board) { SetIfInRange(theme, board, 1, 102); }
+void SetBallTheme103To240(const ThemeState& theme, BallBoard& board) { SetIfInRange(theme, board, 103, 240); }
+void SetBallTheme241To420(const ThemeState& theme, BallBoard& board) { SetIfInRange(theme, board, 241, 420); }
+void SetBallTheme421To600(const ThemeState& theme, BallBoard& board) { SetIfInRange(theme, board, 421, 600); }
 
-void SetBallTheme601To709(BallBoard& board) {
-  if (ThemeNo != 709) {
-    SetIfInRange(board, 601, 708);
+void SetBallTheme601To709(const ThemeState& theme, BallBoard& board) {
+  if (theme.ThemeNo != 709) {
+    SetIfInRange(theme, board, 601, 708);
     return;
   }
   // Three independent draws, each after its own reseed from the clock; the generator moves
@@ -107,12 +118,12 @@ void SetBallTheme601To709(BallBoard& board) {
   }
 }
 
-void LookUpBallTheme(BallBoard& board) {
-  SetBallTheme1To102(board);
-  SetBallTheme103To240(board);
-  SetBallTheme241To420(board);
-  SetBallTheme421To600(board);
-  SetBallTheme601To709(board);
+void LookUpBallTheme(const ThemeState& theme, BallBoard& board) {
+  SetBallTheme1To102(theme, board);
+  SetBallTheme103To240(theme, board);
+  SetBallTheme241To420(theme, board);
+  SetBallTheme421To600(theme, board);
+  SetBallTheme601To709(theme, board);
 }
 
 }  // namespace lt::balls

@@ -62,8 +62,7 @@ int BoardView::CellAt(QPoint point) const {
 }
 
 void BoardView::CellChanged(int index) {
-  if (index < 0 || index >= game_.board.CellCount()) update();
-  else update(CellRect(index));
+  if (index >= 0 && index < game_.board.CellCount()) update(CellRect(index));
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {

@@ -23,7 +23,9 @@ class BoardView : public QWidget {
   QRect CellRect(int index) const;
   // The cell under a point of the view, -1 for none.
   int CellAt(QPoint point) const;
+  // Repaints cell `index`, or every cell.
   void CellChanged(int index);
+  void AllCellsChanged() { update(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

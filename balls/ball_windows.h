@@ -6,7 +6,13 @@
 
 namespace lt {
 
-// The Baffling game (paopao).
+namespace balls {
+struct ThemeState;
+}
+
+// The Baffling game (paopao), which writes the program-wide theme number `theme`.
+std::unique_ptr<Window> MakePaopaoWindow(balls::ThemeState& theme);
+// The same with a theme number of its own, for a caller that shares none.
 std::unique_ptr<Window> MakePaopaoWindow();
 // The Large Drop game (PAOpao2).
 std::unique_ptr<Window> MakePaopao2Window();

@@ -1,35 +1,43 @@
 #include "balls/large_drop_game.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/imagebank.h"
 #include "common/services.h"
-#include "common/widgets.h"
 
 namespace lt::balls {
 
 namespace {
 
 constexpr ThemeKindSpec kKinds[8] = {
-    {"pp2pic", "Picture1", 54, "Picture2", 3},
-    {nullptr, nullptr, 0, nullptr, 0},
-    {"PAOPAO2PICA", "Picture1", 10, "Picture2", 8},
-    {"PAOPAO2PICA", "Picture3", 21, "Picture4", 8},
-    {"PAOPAO2PICA", "Picture5", 17, "Picture6", 8},
-    {"paopao3PIC", "Picture1", 12, "Picture2", 12},
-    {"PAOPAO2PICA", "Picture7", 33, "Picture8", 4},
-    {"PAOPAO2picb", "Picture1", 33, "Picture2", 51},
+    {.bank = "pp2pic", .balls = "Picture1", .count = 54, .rewards = "Picture2", .rewardCount = 3},
+    {.bank = nullptr, .balls = nullptr, .count = 0, .rewards = nullptr, .rewardCount = 0},
+    {.bank = "PAOPAO2PICA", .balls = "Picture1", .count = 10, .rewards = "Picture2", .rewardCount = 8},
+    {.bank = "PAOPAO2PICA", .balls = "Picture3", .count = 21, .rewards = "Picture4", .rewardCount = 8},
+    {.bank = "PAOPAO2PICA", .balls = "Picture5", .count = 17, .rewards = "Picture6", .rewardCount = 8},
+    {.bank = "paopao3PIC", .balls = "Picture1", .count = 12, .rewards = "Picture2", .rewardCount = 12},
+    {.bank = "PAOPAO2PICA", .balls = "Picture7", .count = 33, .rewards = "Picture8", .rewardCount = 4},
+    {.bank = "PAOPAO2picb", .balls = "Picture1", .count = 33, .rewards = "Picture2", .rewardCount = 51},
 };
 
 constexpr int kIntroDeals = 10;
 constexpr int kIntroPauseMs = 30;
 constexpr int kFilledCells = 217;  // the fills stop at cell 216; the hidden top row keeps its balls
 
+// The credits as a caption shows them: the shortest decimal text of the number, as the
+// window writes its captions.
+QString CreditsText(double credits) {
+  if (std::floor(credits) == credits && std::fabs(credits) < 1e15)
+    return QString::number(static_cast<long long>(credits));
+  return QString::number(credits, 'g', 15);
+}
+
 }  // namespace
 
 const ThemeKindSpec& ThemeKindOf(int kind) { return kKinds[kind - 1]; }
 
-LargeDropGame::LargeDropGame() : BallGame(kPaopao2Board) {}
+LargeDropGame::LargeDropGame(LargeDropView& view) : BallGame(kPaopao2Board, view), view_(view) {}
 
 void LargeDropGame::DesignState() {
   lblCurrentScore = 0;
@@ -55,18 +63,18 @@ void LargeDropGame::DesignState() {
   board.PicBlue = design[2];
 }
 
-void LargeDropGame::Load(const std::function<void()>& show) {
+void LargeDropGame::Load() {
   DesignState();
   board.LoadMainGrid();
   timerEnabled = true;
   BallSequence sequence = Begin();
-  if (show) show();
+  view_.CentreAndShow();
   if (!sequence.DoEvents()) return;
   BMHR();
   board.ApplyBallTheme();
   Label3 = 0;
   Label4 = QStringLiteral("0");
-  Notify(Shown::Counters);
+  view_.CountersChanged();
   for (int deal = 0; deal < kIntroDeals; ++deal) {
     board.SetMainGrid(4);
     sequence.Adopt();
@@ -76,8 +84,8 @@ void LargeDropGame::Load(const std::function<void()>& show) {
 
 void LargeDropGame::SetCredits(double credits) {
   Label7 = credits;
-  Label8 = CaptionText(Label7);
-  Notify(Shown::Counters);
+  Label8 = CreditsText(Label7);
+  view_.CountersChanged();
 }
 
 void LargeDropGame::NewGame() {
@@ -89,19 +97,19 @@ void LargeDropGame::NewGame() {
   Label4 = QStringLiteral("0");
   board.SetMainGrid(4);
   lblCurrentScore = 0;
-  Notify(Shown::Counters);
+  view_.CountersChanged();
 }
 
 void LargeDropGame::OpenThemePanel() {
   PlaySoundEffect(SoundBomb);
   themePanelVisible = true;
-  Notify(Shown::Panel);
+  view_.PanelChanged();
 }
 
 void LargeDropGame::CloseThemePanel() {
   PlaySoundEffect(SoundBomb);
   themePanelVisible = false;
-  Notify(Shown::Panel);
+  view_.PanelChanged();
 }
 
 void LargeDropGame::ThemeButton(int kind) {
@@ -153,13 +161,21 @@ void LargeDropGame::CellClick(std::int16_t index) {
   BallSequence sequence = Begin();
   const bool goOn = RemoveGroup(index, sequence, 10, [this](std::int16_t points) {
     lblCurrentScore = AddScore(lblCurrentScore, points);
-    Notify(Shown::Counters);
+    view_.CountersChanged();
   });
-  if (!goOn) return;
-  // The shown score follows the score at once, with no count-up.
-  Label4 = QString::number(lblCurrentScore);
-  Notify(Shown::Counters);
+  // The shown score follows the score at once, with no count-up; also when another deal
+  // replaced the board during the move and so ended it, but not once the window unloaded.
+  if (!goOn) {
+    if (sequence.SameLoad()) ShowScore();
+    return;
+  }
+  ShowScore();
   if (board.GameIsOver() && board.IsEnabled(0)) EndOfBoard(sequence);
+}
+
+void LargeDropGame::ShowScore() {
+  Label4 = QString::number(lblCurrentScore);
+  view_.CountersChanged();
 }
 
 bool LargeDropGame::EndOfBoard(BallSequence& sequence) {
@@ -180,7 +196,7 @@ bool LargeDropGame::EndOfBoard(BallSequence& sequence) {
       const Picture reward = banks::Get(spec.bank, spec.rewards, d);
       for (LoopCounter = 0; LoopCounter < kFilledCells; ++LoopCounter) board.SetCellPicture(LoopCounter, reward);
     }
-    if (paintNow) paintNow();
+    view_.PaintNow();
     // The reward stands for three seconds, with no event run before or after.
     sequence.Sleep(3000);
     SetCredits(Label7 + 1);
@@ -191,8 +207,8 @@ bool LargeDropGame::EndOfBoard(BallSequence& sequence) {
     sequence.Adopt();
   }
   WriteFinishText(finish, lblCurrentScore);
-  Notify(Shown::Finish);
-  Notify(Shown::Counters);
+  view_.FinishChanged();
+  view_.CountersChanged();
   return true;
 }
 

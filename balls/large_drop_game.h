@@ -18,9 +18,16 @@ struct ThemeKindSpec {
 };
 const ThemeKindSpec& ThemeKindOf(int kind);  // kind 1..8
 
+// What the Large Drop game tells its window besides the notices of every ball game.
+class LargeDropView : public BallView {
+ public:
+  // Paints what changed at once: for a sleep that lets no event run.
+  virtual void PaintNow() {}
+};
+
 class LargeDropGame : public BallGame {
  public:
-  LargeDropGame();
+  explicit LargeDropGame(LargeDropView& view);
 
   // lblCurrentScore: the score, over all boards of a game.
   std::int16_t lblCurrentScore = 0;
@@ -29,27 +36,29 @@ class LargeDropGame : public BallGame {
   double Label7 = 5;                     // theme credits
   QString Label8 = QStringLiteral("5");  // their shadow
 
-  std::int32_t ThemeKind = 1;
-  std::int32_t LoopCounter = 0;
+  std::int32_t ThemeKind = 1;    // the kind of the ball pictures in play, 1..8
+  std::int32_t LoopCounter = 0;  // the index of the fill loops of an ended board
 
   bool themePanelVisible = false;  // Picture9
-  bool label6Visible = false;
+  bool label6Visible = false;      // the inert label Label6
   bool timerEnabled = false;       // Timer1, which has no tick handler
 
   // Every load starts from the controls' design state.
   void DesignState();
-  // The load event, but for what only the window does: `show` centres and shows the
-  // window. It stops when the window unloads during its pauses.
-  void Load(const std::function<void()>& show);
-  void NewGame();
-  void OpenThemePanel();
-  void CloseThemePanel();
+  // The load event. It stops when the window unloads during its pauses.
+  void Load();
+  void NewGame();          // Picture5
+  void OpenThemePanel();   // Picture8
+  void CloseThemePanel();  // Picture14
   // The theme button of kind 1, 3, 4, 5, 6, 7 or 8.
   void ThemeButton(int kind);
+  // A random theme kind and a theme of it in the BallTheme; it neither applies nor deals.
   void BMHR();
+  // Three different pictures of the kind's array into the BallTheme.
   void DrawBallTheme(int kind);
-  void Label5Click() { label6Visible = true; Notify(Shown::Inert); }
-  void Label6Click() { timerEnabled = false; Notify(Shown::Inert); }
+  // The inert hotspots: Label5 shows Label6, which stops the timer.
+  void Label5Click() { label6Visible = true; view_.InertChanged(); }
+  void Label6Click() { timerEnabled = false; view_.InertChanged(); }
 
   void CellClick(std::int16_t index) override;
 
@@ -57,8 +66,13 @@ class LargeDropGame : public BallGame {
   static constexpr int kDrawnKinds[7] = {1, 3, 4, 5, 6, 7, 8};
 
  private:
+  // Label4 takes the score.
+  void ShowScore();
+  // Label7 and its shadow Label8.
   void SetCredits(double credits);
+  // A lost board shows the loss picture; a cleared one the reward, then the next board.
   bool EndOfBoard(BallSequence& sequence);
+  LargeDropView& view_;
 };
 
 }  // namespace lt::balls

@@ -5,6 +5,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "balls/ball_themes.h"
 #include "balls/ball_windows.h"
 #include "blocks/blocks_windows.h"
 #include "common/app.h"
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<lt::Window> form1 = lt::MakeForm1Window();
   std::unique_ptr<lt::Window> memory = lt::MakeMemoryWindow(endProgram);
   std::unique_ptr<lt::Window> paopao2 = lt::MakePaopao2Window();
-  std::unique_ptr<lt::Window> paopao = lt::MakePaopaoWindow();
+  lt::balls::ThemeState themes;  // the program-wide theme number
+  std::unique_ptr<lt::Window> paopao = lt::MakePaopaoWindow(themes);
 
   lt::WindowSet& w = lt::Windows();
   w.start = &start;

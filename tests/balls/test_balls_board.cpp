@@ -78,6 +78,8 @@ class BallsBoardTest : public QObject {
     QTest::addColumn<int>("from");
     QTest::addColumn<std::vector<int>>("order");
     QTest::newRow("alone") << false << std::vector<std::string>{"BCB", "ABA", "CAC"} << 26 << std::vector<int>{26};
+    QTest::newRow("an empty cell is a group of its own")
+        << false << std::vector<std::string>{"A.A"} << 1 << std::vector<int>{1};
     QTest::newRow("square from 0") << false << std::vector<std::string>{"AA", "AA"} << 0 << std::vector<int>{0, 25, 1, 26};
     QTest::newRow("up, right, down, left") << false << std::vector<std::string>{".A.", "AAA", ".A."} << 26
                                            << std::vector<int>{26, 51, 27, 1, 25};
@@ -186,11 +188,11 @@ class BallsBoardTest : public QObject {
     BallBoard board = Board(false);
     Draw(board, {"CAB.C"});
     board.LockCells();
-    const auto before = board.Generation();
+    const auto before = board.Deals().Now();
     board.SetMainGrid(static_cast<std::int16_t>(mode));
     QCOMPARE(QString::fromStdString(balltest::Text(board, 1)[0].substr(0, 5)), expected);
     for (int i = 0; i < board.CellCount(); ++i) QVERIFY(board.IsEnabled(i));
-    QCOMPARE(board.Generation(), before + 1);
+    QCOMPARE(board.Deals().Now(), before + 1);
   }
 
   void randomDealFillsEveryCell() {

@@ -42,6 +42,29 @@ bool AllEnabled(const BallBoard& board, bool enabled) {
   return true;
 }
 
+// Stands in for the Baffling window: notes the overlay and the previews, and says whether
+// the window is shown.
+struct BafflingWindowStandIn final : BafflingView {
+  std::function<void()> overlayChanged;
+  std::function<void(int)> previewChanged;
+  std::function<bool()> showing;
+  bool Showing() const override { return !showing || showing(); }
+  void OverlayChanged() override {
+    if (overlayChanged) overlayChanged();
+  }
+  void PreviewChanged(int k) override {
+    if (previewChanged) previewChanged(k);
+  }
+};
+
+// Stands in for the Large Drop window: notes when it is made to paint at once.
+struct LargeDropWindowStandIn final : LargeDropView {
+  std::function<void()> paintNow;
+  void PaintNow() override {
+    if (paintNow) paintNow();
+  }
+};
+
 std::set<lt::Picture> ArrayOf(const ThemeKindSpec& spec, const char* control, int last) {
   std::set<lt::Picture> out;
   for (int i = 1; i <= last; ++i) out.insert(lt::banks::Get(spec.bank, control, i));
@@ -54,6 +77,9 @@ class BallsGamesTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<balltest::FakeServices> env;
+  ThemeState themes;
+  std::unique_ptr<BafflingWindowStandIn> bafflingView;
+  std::unique_ptr<LargeDropWindowStandIn> dropView;
   std::unique_ptr<BafflingGame> baffling;
   std::unique_ptr<LargeDropGame> drop;
 
@@ -61,16 +87,20 @@ class BallsGamesTest : public QObject {
   void init() {
     balltest::ClearHiScores();
     env = std::make_unique<balltest::FakeServices>();
-    baffling = std::make_unique<BafflingGame>();
-    baffling->Load(nullptr);
-    drop = std::make_unique<LargeDropGame>();
-    drop->Load(nullptr);
+    bafflingView = std::make_unique<BafflingWindowStandIn>();
+    dropView = std::make_unique<LargeDropWindowStandIn>();
+    baffling = std::make_unique<BafflingGame>(*bafflingView, themes);
+    baffling->Load();
+    drop = std::make_unique<LargeDropGame>(*dropView);
+    drop->Load();
     env->sound.played.clear();
     env->pause = {};
   }
   void cleanup() {
     drop.reset();
     baffling.reset();
+    dropView.reset();
+    bafflingView.reset();
     env.reset();
   }
 
@@ -124,7 +154,7 @@ class BallsGamesTest : public QObject {
     const std::array<lt::Picture, 3> copy{baffling->board.Picture1[1], baffling->board.Picture2[1],
                                           baffling->board.Picture3[1]};
     int overlayShows = 0;
-    baffling->changed = [&](Shown what, int) { overlayShows += what == Shown::Overlay && baffling->overlayVisible; };
+    bafflingView->overlayChanged = [&] { overlayShows += baffling->overlayVisible; };
     baffling->CellClick(0);
     QCOMPARE(baffling->TotalScore, 5503.0);
     QCOMPARE(baffling->BoardsLeft, 5.0);
@@ -145,7 +175,7 @@ class BallsGamesTest : public QObject {
     // The next board is dealt, enabled, in a theme of the table (or the same one).
     QVERIFY(AllEnabled(baffling->board, true));
     QVERIFY(!baffling->board.IsEmpty(0));
-    QVERIFY(ThemeNo >= 1 && ThemeNo <= 729);
+    QVERIFY(themes.ThemeNo >= 1 && themes.ThemeNo <= 729);
     QVERIFY(!baffling->GameInProgress);
   }
 
@@ -260,7 +290,7 @@ class BallsGamesTest : public QObject {
     // ThemeNo 1 (0.0), empty cell 19 (0.99), then the table's theme 1.
     env->random.script = {0.0, 0.99};
     baffling->RandomTilesDeal();
-    QCOMPARE(ThemeNo, 1);
+    QCOMPARE(themes.ThemeNo, 1);
     QCOMPARE(baffling->board.picBlank, lt::banks::Get("paopic", "Picture32", 19));
     QCOMPARE(baffling->board.picBlack, lt::banks::Get("DSWU1PIC", "Image1", 4));
     QCOMPARE(baffling->BoardsLeft, 0.0);
@@ -270,9 +300,7 @@ class BallsGamesTest : public QObject {
 
   void previewsRefreshInTurn() {
     std::vector<int> refreshed;
-    baffling->changed = [&](Shown what, int k) {
-      if (what == Shown::Preview) refreshed.push_back(k);
-    };
+    bafflingView->previewChanged = [&](int k) { refreshed.push_back(k); };
     QCOMPARE(baffling->PreviewTick, 1);
     for (int tick = 0; tick < 20; ++tick) baffling->TimerTick();
     std::vector<int> all;
@@ -325,6 +353,7 @@ class BallsGamesTest : public QObject {
     // New game goes on from there.
     drop->Label7 = 2;
     drop->NewGame();
+    QCOMPARE(env->sound.played, (std::vector<std::int32_t>{SoundBomb, SoundBomb}));
     QVERIFY(AllEnabled(drop->board, true));
     QCOMPARE(drop->lblCurrentScore, std::int16_t(0));
     QCOMPARE(drop->Label4, QStringLiteral("0"));
@@ -355,7 +384,7 @@ class BallsGamesTest : public QObject {
     drop->Label7 = 5;
     Draw(drop->board, {"AA"});
     std::vector<lt::Picture> atSleep;
-    drop->paintNow = [&] { atSleep = Cells(drop->board); };
+    dropView->paintNow = [&] { atSleep = Cells(drop->board); };
     env->random.script = {draw};
     drop->CellClick(1);
     const ThemeKindSpec& spec = ThemeKindOf(kind);
@@ -431,14 +460,14 @@ class BallsGamesTest : public QObject {
   }
 
   void loadDealsTenIntroBoards() {
-    LargeDropGame game;
+    LargeDropGame game(*dropView);
     env->pause = {};
-    game.Load(nullptr);
+    game.Load();
     QCOMPARE(game.Label7, 5.0);
     QCOMPARE(game.Label3, 0.0);
     QCOMPARE(game.Label4, QStringLiteral("0"));
     QCOMPARE(game.lblCurrentScore, std::int16_t(0));
-    QCOMPARE(game.board.Generation(), std::uint64_t(11));  // the layout and ten deals
+    QCOMPARE(game.board.Deals().Now(), std::uint64_t(11));  // the layout and ten deals
     QCOMPARE(env->pause.events, 1 + 10 + 10);
     QVERIFY(AllEnabled(game.board, true));
   }
@@ -446,13 +475,13 @@ class BallsGamesTest : public QObject {
   // --- Sequences cut short ---------------------------------------------------------------
 
   void exitDuringTheIntroDealsStopsThem() {
-    LargeDropGame game;
+    LargeDropGame game(*dropView);
     env->pause = {};
     env->pause.atPass = 5;
     env->pause.handler = [&] { game.Unloaded(); };
-    game.Load(nullptr);
+    game.Load();
     QCOMPARE(env->pause.events, 5);
-    QCOMPARE(game.board.Generation(), std::uint64_t(1 + 2));
+    QCOMPARE(game.board.Deals().Now(), std::uint64_t(1 + 2));
   }
 
   void aDealDuringAMoveStopsTheMove_data() {
@@ -466,6 +495,8 @@ class BallsGamesTest : public QObject {
   void aDealDuringAMoveStopsTheMove() {
     QFETCH(int, what);
     BallGame& game = what < 3 ? static_cast<BallGame&>(*baffling) : *drop;
+    drop->lblCurrentScore = 100;
+    drop->Label4 = QStringLiteral("100");
     Draw(game.board, {"C", "B", "A", "A"});
     std::vector<lt::Picture> dealt;
     env->pause.atPass = 1;  // the first one-cell fall
@@ -482,6 +513,8 @@ class BallsGamesTest : public QObject {
     game.CellClick(0);
     QCOMPARE(Cells(game.board), dealt);
     QCOMPARE(env->pause.events, 1);
+    // The move that stopped still shows the score as it stands.
+    QCOMPARE(drop->Label4, QString::number(drop->lblCurrentScore));
   }
 
   void exitDuringAMoveStopsIt() {
@@ -500,7 +533,7 @@ class BallsGamesTest : public QObject {
 
   void backDuringAMoveLetsItFinishAtOnce() {
     bool shown = true;
-    baffling->showing = [&] { return shown; };
+    bafflingView->showing = [&] { return shown; };
     baffling->BoardsLeft = 0;
     Draw(baffling->board, {"C", "B", "A", "AB"});
     env->pause.atPass = 1;
@@ -536,6 +569,15 @@ class BallsGamesTest : public QObject {
     baffling->CellClick(25);
     QCOMPARE(baffling->BoardsLeft, 4.0);
     QVERIFY(AllEnabled(baffling->board, true));
+    // A New game during the mosaic starts a new run: the cleared board earns it nothing.
+    Draw(baffling->board, {"AA"});
+    env->pause = {};
+    env->pause.atPass = 24 * 24 + 5;
+    env->pause.handler = [&] { baffling->NewGame(); };
+    baffling->CellClick(0);
+    QCOMPARE(baffling->BoardsLeft, 10.0);
+    QCOMPARE(baffling->BoardsCleared, 0.0);
+    QCOMPARE(baffling->BoardResult, QStringLiteral("0"));
   }
 
   void aNestedMoveEndsTheBoardOnce() {

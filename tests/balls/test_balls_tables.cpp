@@ -39,6 +39,8 @@ void Write(const char* key, const QString& v) { lt::Env().settings->Write(QStrin
 class BallsTablesTest : public QObject {
   Q_OBJECT
 
+  ThemeState themes;
+
  private slots:
   void init() { balltest::ClearHiScores(); }
 
@@ -89,8 +91,8 @@ class BallsTablesTest : public QObject {
     QCOMPARE(Names(*t), pictures);
     // The routines put the very bank pictures into the BallTheme.
     lt::balls::BallBoard board(kPaopaoBoard);
-    ThemeNo = theme;
-    LookUpBallTheme(board);
+    themes.ThemeNo = theme;
+    LookUpBallTheme(themes, board);
     QCOMPARE(board.Picture1[0], lt::banks::Get((*t)[0].bank, (*t)[0].control, (*t)[0].index));
     QCOMPARE(board.Picture2[0], lt::banks::Get((*t)[1].bank, (*t)[1].control, (*t)[1].index));
     QCOMPARE(board.Picture3[0], lt::banks::Get((*t)[2].bank, (*t)[2].control, (*t)[2].index));
@@ -118,8 +120,8 @@ class BallsTablesTest : public QObject {
     lt::balls::BallBoard board(kPaopaoBoard);
     balltest::GiveTemplates(board);
     const auto before = board.Picture1;
-    ThemeNo = theme;
-    LookUpBallTheme(board);
+    themes.ThemeNo = theme;
+    LookUpBallTheme(themes, board);
     QCOMPARE(board.Picture1, before);
   }
 
@@ -127,12 +129,12 @@ class BallsTablesTest : public QObject {
     lt::balls::BallBoard board(kPaopaoBoard);
     balltest::GiveTemplates(board);
     const lt::Picture kept = board.Picture1[0];
-    ThemeNo = 103;
-    SetBallTheme1To102(board);
-    SetBallTheme241To420(board);
-    SetBallTheme601To709(board);
+    themes.ThemeNo = 103;
+    SetBallTheme1To102(themes, board);
+    SetBallTheme241To420(themes, board);
+    SetBallTheme601To709(themes, board);
     QCOMPARE(board.Picture1[0], kept);
-    SetBallTheme103To240(board);
+    SetBallTheme103To240(themes, board);
     QCOMPARE(board.Picture1[0], lt::banks::Get("DSWU3PIC", "Image1", 4));
   }
 
@@ -141,8 +143,8 @@ class BallsTablesTest : public QObject {
     // The last draws of the range, then the first, then one in between: three reseeds.
     env.random.script = {0.9999, 0.0, 0.5};
     lt::balls::BallBoard board(kPaopaoBoard);
-    ThemeNo = 709;
-    LookUpBallTheme(board);
+    themes.ThemeNo = 709;
+    LookUpBallTheme(themes, board);
     QCOMPARE(env.random.seeds.size(), std::size_t(3));
     QCOMPARE(board.Picture1[0], lt::banks::Get("PYGOpic", "Image1", 146));
     QCOMPARE(board.Picture2[0], lt::banks::Get("PYGOpic", "Image1", 1));
@@ -152,7 +154,7 @@ class BallsTablesTest : public QObject {
     for (int i = 1; i <= 146; ++i) allowed.insert(lt::banks::Get("PYGOpic", "Image1", i));
     std::set<lt::Picture> seen;
     for (int n = 0; n < 300; ++n) {
-      LookUpBallTheme(board);
+      LookUpBallTheme(themes, board);
       for (const auto& p : {board.Picture1[0], board.Picture2[0], board.Picture3[0]}) {
         QVERIFY(allowed.count(p));
         seen.insert(p);

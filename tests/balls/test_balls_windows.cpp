@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "ball_fakes.h"
-#include "balls/paopao2_window.h"
-#include "balls/paopao_window.h"
+#include "balls/baffling_window.h"
+#include "balls/large_drop_window.h"
 #include "common/twips.h"
 
 using namespace lt::balls;
@@ -24,12 +24,25 @@ QPoint CellCentre(BoardView* board, int index) {
   return board->mapTo(board->window(), board->CellRect(index).center());
 }
 
+// Answers every question with `yes` and notes the questions and the windows they came from.
+struct RecordingAsker final : lt::Asker {
+  bool yes = false;
+  std::vector<lt::Question> asked;
+  std::vector<QWidget*> parents;
+  bool AskYesNo(QWidget* parent, const lt::Question& question) override {
+    asked.push_back(question);
+    parents.push_back(parent);
+    return yes;
+  }
+};
+
 }  // namespace
 
 class BallsWindowsTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<balltest::FakeServices> env;
+  ThemeState themes;
 
  private slots:
   void init() {
@@ -39,104 +52,158 @@ class BallsWindowsTest : public QObject {
   void cleanup() { env.reset(); }
 
   void bafflingLayoutAndAMove() {
-    PaopaoWindow w;
+    PaopaoWindow w(themes);
     w.Show();
     QVERIFY(w.IsVisible());
     QCOMPARE(w.View()->size(), QSize(637, 536));
-    QVERIFY(w.Timer1->isActive());
-    QCOMPARE(w.Timer1->interval(), 150);
-    QCOMPARE(w.Label5->text(), QStringLiteral("10"));
+    QVERIFY(w.ui()->Timer1->isActive());
+    QCOMPARE(w.ui()->Timer1->interval(), 150);
+    QCOMPARE(w.ui()->Label5->text(), QStringLiteral("10"));
     // Every column and row of the board lies within the frame; cell 424 at its top right.
-    QWidget* frame = w.picMain->parentWidget();
-    QCOMPARE(w.picMain->CellRect(0).topLeft(), QPoint(28, 368));
+    QWidget* frame = w.ui()->picMain->parentWidget();
+    QCOMPARE(w.ui()->picMain->CellRect(0).topLeft(), QPoint(28, 368));
     for (int i : {0, 24, 400, 424}) {
-      const QPoint c = w.picMain->mapTo(frame, w.picMain->CellRect(i).center());
+      const QPoint c = w.ui()->picMain->mapTo(frame, w.ui()->picMain->CellRect(i).center());
       QVERIFY2(frame->rect().contains(c), qPrintable(QString::number(i)));
     }
+    // Picture5: an empty 1800 x 225 box in picMain, hidden; HidePicture5 hides it again.
+    lt::PictureBox* picture5 = w.ui()->Picture5;
+    QCOMPARE(picture5->parentWidget(), static_cast<QWidget*>(w.ui()->picMain));
+    QCOMPARE(picture5->size(), QSize(120, 15));
+    QVERIFY(!picture5->isVisible());
+    picture5->show();
+    w.Game().HidePicture5();
+    QVERIFY(!picture5->isVisible());
     // A click on a cell is a move.
     BafflingGame& game = w.Game();
     Draw(game.board, {"BB", "AAC"});
-    QCOMPARE(w.View()->childAt(CellCentre(w.picMain, 1)), static_cast<QWidget*>(w.picMain));
-    Click(w.picMain, w.picMain->CellRect(1).center());
+    QCOMPARE(w.View()->childAt(CellCentre(w.ui()->picMain, 1)), static_cast<QWidget*>(w.ui()->picMain));
+    Click(w.ui()->picMain, w.ui()->picMain->CellRect(1).center());
     QCOMPARE(game.TotalScore, 3.0);
-    QCOMPARE(w.Label2->text(), QStringLiteral("3"));
+    QCOMPARE(w.ui()->Label2->text(), QStringLiteral("3"));
     QVERIFY(game.GameInProgress);
+    // The last pair goes and one ball is left: the lost board is dealt again, and the label
+    // shows the board it cost at once.
+    Click(w.ui()->picMain, w.ui()->picMain->CellRect(0).center());
+    QCOMPARE(game.BoardsLeft, 9.0);
+    QCOMPARE(w.ui()->Label5->text(), QStringLiteral("9"));
     // The overlay shown by Image21 takes the clicks over the board.
-    Click(w.Image21);
-    QVERIFY(w.Picture29->isVisible());
-    QWidget* top = w.View()->childAt(CellCentre(w.picMain, 200));
-    QCOMPARE(top, static_cast<QWidget*>(w.Picture29));
-    Click(w.Image20);
-    QVERIFY(!w.Picture29->isVisible());
+    Click(w.ui()->Image21);
+    QVERIFY(w.ui()->Picture29->isVisible());
+    QWidget* top = w.View()->childAt(CellCentre(w.ui()->picMain, 200));
+    QCOMPARE(top, static_cast<QWidget*>(w.ui()->Picture29));
+    Click(w.ui()->Image20);
+    QVERIFY(!w.ui()->Picture29->isVisible());
     QCOMPARE(env->sound.played.back(), std::int32_t(lt::SoundBomb));
   }
 
   void backOnlyHides() {
-    PaopaoWindow w;
+    PaopaoWindow w(themes);
     w.Show();
     const quint64 serial = w.Serial();
     std::vector<lt::Picture> cells;
     for (int i = 0; i < w.Game().board.CellCount(); ++i) cells.push_back(w.Game().board.picBall(i).picture);
-    Click(w.Picture36);
-    QVERIFY(w.Picture35->isVisible());
-    Click(w.Picture8);
+    Click(w.ui()->Picture36);
+    QVERIFY(w.ui()->Picture35->isVisible());
+    Click(w.ui()->Picture8);
     QVERIFY(!w.IsVisible());
     QVERIFY(w.IsLoaded());
-    QVERIFY(!w.Timer1->isActive());
+    QVERIFY(!w.ui()->Timer1->isActive());
     w.Show();
     QCOMPARE(w.Serial(), serial);  // no second load
-    QVERIFY(w.Picture35->isVisible());
-    QVERIFY(!w.Timer1->isActive());
+    QVERIFY(w.ui()->Picture35->isVisible());
+    QVERIFY(!w.ui()->Timer1->isActive());
     for (int i = 0; i < w.Game().board.CellCount(); ++i) QCOMPARE(w.Game().board.picBall(i).picture, cells[static_cast<std::size_t>(i)]);
-    Click(w.Picture7);  // New game starts the previews again and closes the panel
-    QVERIFY(w.Timer1->isActive());
-    QVERIFY(!w.Picture35->isVisible());
+    Click(w.ui()->Picture7);  // New game starts the previews again and closes the panel
+    QVERIFY(w.ui()->Timer1->isActive());
+    QVERIFY(!w.ui()->Picture35->isVisible());
   }
 
   void tilePanelDeals() {
-    PaopaoWindow w;
+    PaopaoWindow w(themes);
     w.Show();
     w.Game().BB(4);
-    for (std::size_t j = 0; j < 3; ++j) QCOMPARE(w.previewImages[3][j]->GetPicture(), w.Game().previews[3][j]);
-    Click(w.Picture36);
-    Click(w.themeButtons[3]);
-    QVERIFY(!w.Picture35->isVisible());
-    QCOMPARE(w.Label5->text(), QStringLiteral("9"));
+    for (std::size_t j = 0; j < 3; ++j) QCOMPARE(w.ui()->previewImages[3][j]->GetPicture(), w.Game().previews[3][j]);
+    Click(w.ui()->Picture36);
+    Click(w.ui()->themeButtons[3]);
+    QVERIFY(!w.ui()->Picture35->isVisible());
+    QCOMPARE(w.ui()->Label5->text(), QStringLiteral("9"));
     QCOMPARE(w.Game().board.picBlack, w.Game().previews[3][0]);
-    Click(w.Picture36);
-    Click(w.Picture9);
-    QCOMPARE(w.Label5->text(), QStringLiteral("8"));
-    Click(w.Picture36);
-    Click(w.Picture33);
-    QVERIFY(!w.Picture35->isVisible());
+    Click(w.ui()->Picture36);
+    Click(w.ui()->Picture9);
+    QCOMPARE(w.ui()->Label5->text(), QStringLiteral("8"));
+    Click(w.ui()->Picture36);
+    Click(w.ui()->Picture33);
+    QVERIFY(!w.ui()->Picture35->isVisible());
   }
 
   void inertLabelsTakeThePress() {
-    PaopaoWindow w;
+    PaopaoWindow w(themes);
     w.Show();
-    QTest::mousePress(w.Label9, Qt::LeftButton);
+    QTest::mousePress(w.ui()->Label9, Qt::LeftButton);
     QVERIFY(!w.Dragging);
-    QTest::mouseRelease(w.Label9, Qt::LeftButton);
-    QVERIFY(w.Label10->isVisible());
-    QVERIFY(!w.Label11->isVisible());
-    Click(w.Label10);
-    QVERIFY(w.Label11->isVisible());
+    QTest::mouseRelease(w.ui()->Label9, Qt::LeftButton);
+    QVERIFY(w.ui()->Label10->isVisible());
+    QVERIFY(!w.ui()->Label11->isVisible());
+    Click(w.ui()->Label10);
+    QVERIFY(w.ui()->Label11->isVisible());
+  }
+
+  void confirmTileChange_data() {
+    QTest::addColumn<bool>("inProgress");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("no board in play: no question") << false << false << false << true;
+    QTest::newRow("board in play, Yes") << true << true << true << true;
+    QTest::newRow("board in play, No") << true << false << true << false;
+  }
+  void confirmTileChange() {
+    QFETCH(bool, inProgress);
+    QFETCH(bool, yes);
+    QFETCH(bool, asked);
+    QFETCH(bool, changed);
+    RecordingAsker asker;
+    asker.yes = yes;
+    PaopaoWindow w(themes, asker);
+    w.Show();
+    BafflingGame& game = w.Game();
+    BallBoard& board = game.board;
+    // Templates that are not those of the board in play.
+    const std::array<lt::Picture, 4> before{board.picBlack, board.picGreen, board.PicBlue, board.picBlank};
+    board.Picture1[1] = std::make_shared<const QPixmap>();
+    board.Picture2[1] = std::make_shared<const QPixmap>();
+    board.Picture3[1] = std::make_shared<const QPixmap>();
+    game.GameInProgress = inProgress;
+    game.ConfirmTileChange();
+    QCOMPARE(asker.asked.size(), std::size_t(asked));
+    if (asked) {
+      const lt::Question& q = asker.asked[0];
+      QCOMPARE(q.text, QStringLiteral("This game must be abandoned to change the tiles.\n\nDo you want to abandon this game?"));
+      QCOMPARE(q.title, QStringLiteral("Lustran Tumbrix"));
+      QCOMPARE(q.icon, lt::Question::Icon::Warning);
+      QCOMPARE(asker.parents[0], static_cast<QWidget*>(w.View()));
+    }
+    const std::array<lt::Picture, 4> after{board.picBlack, board.picGreen, board.PicBlue, board.picBlank};
+    const std::array<lt::Picture, 4> taken{board.Picture1[1], board.Picture2[1], board.Picture3[1], game.Picture4};
+    QCOMPARE(after, changed ? taken : before);
+    QCOMPARE(game.GameInProgress, !changed);
   }
 
   void largeDropLayoutAndPanel() {
     Paopao2Window w;
     w.Show();
     QCOMPARE(w.View()->size(), QSize(1003, 693));
-    QCOMPARE(w.Label7->text(), QStringLiteral("5"));
-    QCOMPARE(w.Label8->text(), QStringLiteral("5"));
-    QCOMPARE(w.Label3->text(), QStringLiteral("0"));
-    QCOMPARE(w.Label4->text(), QStringLiteral("0"));
-    QVERIFY(w.Timer1->isActive());
+    QCOMPARE(w.ui()->Label7->text(), QStringLiteral("5"));
+    QCOMPARE(w.ui()->Label8->text(), QStringLiteral("5"));
+    QCOMPARE(w.ui()->Label3->text(), QStringLiteral("0"));
+    QCOMPARE(w.ui()->Label4->text(), QStringLiteral("0"));
+    QVERIFY(w.ui()->Timer1->isActive());
     // Columns 1 to 14 and rows 1 to 6 are seen whole, column 16 and row 8 not at all.
-    const QRect frame = w.Picture6->rect();
+    const QRect frame = w.ui()->Picture6->rect();
     auto inFrame = [&](int cell) {
-      const QRect r = w.picMain->CellRect(cell);
-      return QRect(w.picMain->mapTo(w.Picture6, r.topLeft()), r.size());
+      const QRect r = w.ui()->picMain->CellRect(cell);
+      return QRect(w.ui()->picMain->mapTo(w.ui()->Picture6, r.topLeft()), r.size());
     };
     QVERIFY(frame.contains(inFrame(0)));
     QVERIFY(frame.contains(inFrame(13 + 5 * 25)));
@@ -144,33 +211,36 @@ class BallsWindowsTest : public QObject {
     QVERIFY(!frame.intersects(inFrame(15)));
     QVERIFY(!frame.intersects(inFrame(7 * 25)));
     // The theme panel and a theme button.
-    Click(w.Picture8);
-    QVERIFY(w.Picture9->isVisible());
-    Click(w.themeButtons[2]);
+    Click(w.ui()->Picture8);
+    QVERIFY(w.ui()->Picture9->isVisible());
+    Click(w.ui()->themeButtons[2]);
     QCOMPARE(w.Game().ThemeKind, 4);
-    QCOMPARE(w.Label7->text(), QStringLiteral("4"));
-    QCOMPARE(w.Label8->text(), QStringLiteral("4"));
-    QVERIFY(w.Picture9->isVisible());
-    Click(w.Picture14);
-    QVERIFY(!w.Picture9->isVisible());
+    QCOMPARE(w.ui()->Label7->text(), QStringLiteral("4"));
+    QCOMPARE(w.ui()->Label8->text(), QStringLiteral("4"));
+    QVERIFY(w.ui()->Picture9->isVisible());
+    const std::size_t sounds = env->sound.played.size();
+    Click(w.ui()->Picture14);
+    QVERIFY(!w.ui()->Picture9->isVisible());
+    QCOMPARE(env->sound.played.size(), sounds + 1);
+    QCOMPARE(env->sound.played.back(), std::int32_t(lt::SoundBomb));
     // A move through the board container.
     Draw(w.Game().board, {"C", "AAB"});
-    Click(w.picMain, w.picMain->CellRect(0).center());
-    QCOMPARE(w.Label4->text(), QStringLiteral("3"));
+    Click(w.ui()->picMain, w.ui()->picMain->CellRect(0).center());
+    QCOMPARE(w.ui()->Label4->text(), QStringLiteral("3"));
   }
 
   void exitUnloadsAndTheNextOpeningStartsAfresh() {
     Paopao2Window w;
     w.Show();
-    Click(w.Picture8);
-    Click(w.themeButtons[0]);
+    Click(w.ui()->Picture8);
+    Click(w.ui()->themeButtons[0]);
     QCOMPARE(w.Game().Label7, 4.0);
-    Click(w.Picture7);
+    Click(w.ui()->Picture7);
     QVERIFY(!w.IsLoaded());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     w.Show();
-    QCOMPARE(w.Label7->text(), QStringLiteral("5"));
-    QVERIFY(!w.Picture9->isVisible());
+    QCOMPARE(w.ui()->Label7->text(), QStringLiteral("5"));
+    QVERIFY(!w.ui()->Picture9->isVisible());
     QCOMPARE(w.Game().lblCurrentScore, std::int16_t(0));
   }
 
@@ -182,12 +252,12 @@ class BallsWindowsTest : public QObject {
     // deferred deletion run before the move goes on.
     env->pause.atPass = env->pause.events + 1;
     env->pause.handler = [&] {
-      Click(w.Picture7);
+      Click(w.ui()->Picture7);
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       QCoreApplication::processEvents();
     };
-    QPointer<BoardView> board = w.picMain;
-    Click(w.picMain, w.picMain->CellRect(0).center());
+    QPointer<BoardView> board = w.ui()->picMain;
+    Click(w.ui()->picMain, w.ui()->picMain->CellRect(0).center());
     QVERIFY(!w.IsLoaded());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(board.isNull());
@@ -196,7 +266,7 @@ class BallsWindowsTest : public QObject {
   void exitDuringTheIntroDeals() {
     Paopao2Window w;
     env->pause.atPass = 4;
-    env->pause.handler = [&] { Click(w.Picture7); };
+    env->pause.handler = [&] { Click(w.ui()->Picture7); };
     w.Show();
     QVERIFY(!w.IsLoaded());
     QCOMPARE(env->pause.events, 4);
