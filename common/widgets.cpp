@@ -3,7 +3,6 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
-#include <cmath>
 
 #include "common/twips.h"
 
@@ -99,28 +98,6 @@ QLabel* MakeLabel(QWidget* parent, double leftTwips, double topTwips, double wid
 
 void ButtonCursor(QWidget* control, const Picture& cursor, int hotX, int hotY) {
   if (control && cursor && !cursor->isNull()) control->setCursor(QCursor(*cursor, hotX, hotY));
-}
-
-double CaptionNumber(const QString& caption) {
-  int i = 0;
-  const int n = static_cast<int>(caption.size());
-  while (i < n && (caption[i] == QLatin1Char(' ') || caption[i] == QLatin1Char('\t'))) ++i;
-  const int start = i;
-  if (i < n && (caption[i] == QLatin1Char('-') || caption[i] == QLatin1Char('+'))) ++i;
-  while (i < n && caption[i].isDigit()) ++i;
-  if (i < n && caption[i] == QLatin1Char('.')) {
-    ++i;
-    while (i < n && caption[i].isDigit()) ++i;
-  }
-  bool ok = false;
-  const double value = caption.mid(start, i - start).toDouble(&ok);
-  return ok ? value : 0.0;
-}
-
-QString CaptionText(double value) {
-  if (std::floor(value) == value && std::fabs(value) < 1e15)
-    return QString::number(static_cast<long long>(value));
-  return QString::number(value, 'g', 15);
 }
 
 }  // namespace lt

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "common/caption.h"
 #include "common/picture.h"
 
 namespace lt {
@@ -77,11 +78,5 @@ QLabel* MakeLabel(QWidget* parent, double leftTwips, double topTwips, double wid
 // Gives a control the custom cursor made from a 32 x 32 cursor picture. Every cursor of the
 // program is a pointing hand with its fingertip at (5, 0).
 void ButtonCursor(QWidget* control, const Picture& cursor, int hotX = 5, int hotY = 0);
-
-// A counter read back from a caption: the number its text begins with (an optional sign and
-// digits, leading blanks skipped), 0 when it begins with none.
-double CaptionNumber(const QString& caption);
-// A counter written into a caption: its shortest decimal text.
-QString CaptionText(double value);
 
 }  // namespace lt

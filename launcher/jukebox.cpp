@@ -1,7 +1,6 @@
 #include "launcher/jukebox.h"
 
-#include "common/audio.h"
-#include "common/widgets.h"
+#include "common/caption.h"
 
 namespace lt {
 
@@ -13,8 +12,6 @@ constexpr int kSwitchTicks[] = {69, 269, 397, 598, 744, 904, 1019, 1182};
 constexpr int kWrapTick = 1398;
 
 }  // namespace
-
-void AudioMusicOutput::Play(const QString& path) { audio::PlayMusic(path); }
 
 Jukebox::Jukebox(MusicOutput& out, QString soundFolder)
     : out_(out), folder_(std::move(soundFolder)) {}

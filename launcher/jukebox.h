@@ -15,12 +15,6 @@ class MusicOutput {
   virtual void Play(const QString& path) = 0;
 };
 
-// Plays through the audio back end.
-class AudioMusicOutput final : public MusicOutput {
- public:
-  void Play(const QString& path) override;
-};
-
 // The schedule of the playlist, counted in ticks of the launcher's one-second timer (ticks,
 // not elapsed time: ticks missed while the program is busy are not made up):
 //   tick counter  1 (load)  101.mid        744  106.mid

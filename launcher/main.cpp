@@ -12,8 +12,8 @@
 #include "common/audio.h"
 #include "common/fonts.h"
 #include "common/services.h"
+#include "launcher/audio_music_output.h"
 #include "launcher/help.h"
-#include "launcher/jukebox.h"
 #include "launcher/start.h"
 #include "memory/memory_window.h"
 

@@ -7,7 +7,7 @@
 #include <SDL_mixer.h>
 
 #include "common/audio.h"
-#include "launcher/jukebox.h"
+#include "launcher/audio_music_output.h"
 
 using namespace lt;
 
