@@ -21,12 +21,12 @@ Window::~Window() { delete view_; }
 void Window::Show() {
   if (!view_) {
     view_ = new WindowView(*this);
-    ++serial_;
+    loads_.Advance();
     view_->move(Px(leftTwips_), Px(topTwips_));
     BuildControls(*view_);
-    const quint64 loadSerial = serial_;
+    const Epoch::Stamp load = loads_.Now();
     Load();
-    if (!StillLoaded(loadSerial)) return;  // the load event unloaded the window again
+    if (!StillLoaded(load)) return;  // the load event unloaded the window again
   }
   view_->show();
   view_->raise();
@@ -41,7 +41,7 @@ void Window::Unload() {
   if (!view_) return;
   WindowView* view = view_;
   view_ = nullptr;
-  ++serial_;
+  loads_.Advance();
   Dragging = false;
   for (QTimer* timer : view->findChildren<QTimer*>()) timer->stop();
   if (view->mouseGrabber() == view) view->releaseMouse();

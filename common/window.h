@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "common/epoch.h"
 #include "common/picture.h"
 
 class QPainter;
@@ -34,11 +35,12 @@ class Window : public QObject {
 
   bool IsLoaded() const { return view_ != nullptr; }
   bool IsVisible() const;
-  // Changes at every load and unload. A sequence that pauses keeps the value it started
-  // with and stops when it has changed, so nothing touches a destroyed control.
-  quint64 Serial() const { return serial_; }
+  // The stamp of the current load; every load and unload ends it. A sequence that pauses
+  // keeps the stamp it started with and stops once it is stale, so nothing touches a
+  // destroyed control.
+  Epoch::Stamp Serial() const { return loads_.Now(); }
   // True while the window is loaded and still the load that `serial` was taken from.
-  bool StillLoaded(quint64 serial) const { return IsLoaded() && serial == serial_; }
+  bool StillLoaded(Epoch::Stamp serial) const { return IsLoaded() && loads_.Current(serial); }
 
   WindowView* View() const { return view_; }
 
@@ -83,7 +85,7 @@ class Window : public QObject {
   double heightTwips_;
   double leftTwips_ = 0;
   double topTwips_ = 0;
-  quint64 serial_ = 0;
+  Epoch loads_;  // advanced by every load and unload
   Picture background_;
   WindowView* view_ = nullptr;
 };

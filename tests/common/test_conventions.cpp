@@ -174,6 +174,22 @@ class ConventionsTest : public QObject {
     QCOMPARE(window.button->GetPicture().get(), window.pressed.get());
   }
 
+  // A sequence that started in one load is not still loaded in the next one.
+  void aReloadEndsTheSequencesOfTheLoadBefore() {
+    TestWindow window;
+    window.Show();
+    const auto first = window.Serial();
+    QVERIFY(window.StillLoaded(first));
+    window.Unload();
+    window.Show();
+    QVERIFY(window.IsLoaded());
+    QVERIFY(!window.StillLoaded(first));
+    const auto second = window.Serial();
+    QVERIFY(window.StillLoaded(second));
+    window.Hide();
+    QVERIFY(window.StillLoaded(second));  // hiding keeps the load
+  }
+
   void unloadKeepsStateAndRebuildsControls() {
     TestWindow window;
     window.Show();

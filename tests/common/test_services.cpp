@@ -1,8 +1,9 @@
-// The random generator, the settings store and the effect call.
+// The random generator, the settings store, the effect call and the epoch.
 #include <QDir>
 #include <QStandardPaths>
 #include <QTest>
 
+#include "common/epoch.h"
 #include "common/services.h"
 #include "common/settings.h"
 #include "tests/common/fakes.h"
@@ -115,6 +116,25 @@ class ServicesTest : public QObject {
     PlaySoundEffect(effect);
     PlaySoundEffect(5);
     QCOMPARE(sound.played, (std::vector<std::int32_t>{2, 5}));
+  }
+
+  // A stamp stays current, however often it is checked, until the epoch advances; then it
+  // is stale for good, and the stamp taken next is current.
+  void epochStampGoesStaleAtTheNextAdvance() {
+    Epoch epoch;
+    const Epoch::Stamp first = epoch.Now();
+    QVERIFY(epoch.Current(first));
+    QVERIFY(epoch.Current(first));
+    epoch.Advance();
+    QVERIFY(!epoch.Current(first));
+    const Epoch::Stamp second = epoch.Now();
+    QVERIFY(second != first);
+    QVERIFY(epoch.Current(second));
+    epoch.Advance();
+    epoch.Advance();
+    QVERIFY(!epoch.Current(first));
+    QVERIFY(!epoch.Current(second));
+    QVERIFY(epoch.Current(epoch.Now()));
   }
 };
 
