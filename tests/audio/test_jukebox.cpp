@@ -2,16 +2,13 @@
 #include <QTest>
 
 #include "launcher/jukebox.h"
+#include "tests/fakes/recording_music.h"
 
 using namespace lt;
 
 namespace {
 
-class RecordingMusic final : public MusicOutput {
- public:
-  QStringList played;
-  void Play(const QString& path) override { played << path; }
-};
+using testing::RecordingMusic;
 
 // Runs the jukebox from its start through `ticks` ticks and returns what it played at which
 // tick (0 is the start).

@@ -3,8 +3,9 @@
 #include <QTest>
 #include <cmath>
 
-#include "ball_fakes.h"
 #include "balls/ball_board.h"
+#include "tests/balls/ball_helpers.h"
+#include "tests/fakes/fakes.h"
 
 using namespace lt::balls;
 using balltest::Draw;
@@ -183,7 +184,7 @@ class BallsBoardTest : public QObject {
   void dealsByMode() {
     QFETCH(int, mode);
     QFETCH(QString, expected);
-    balltest::FakeServices env;
+    lt::testing::FakeServices env;
     env.random.script = {0.339, 0.34, 0.67, 0.6709, 0.671};
     BallBoard board = Board(false);
     Draw(board, {"CAB.C"});
@@ -196,7 +197,7 @@ class BallsBoardTest : public QObject {
   }
 
   void randomDealFillsEveryCell() {
-    balltest::FakeServices env;
+    lt::testing::FakeServices env;
     BallBoard board = Board(true);
     board.SetMainGrid(4);
     int kinds[4] = {};
@@ -214,7 +215,7 @@ class BallsBoardTest : public QObject {
   void dealReseedsWithTimePowerSeconds() {
     QFETCH(double, clock);
     QFETCH(double, seed);
-    balltest::FakeServices env;
+    lt::testing::FakeServices env;
     env.clock.now = clock;
     BallBoard board = Board(false);
     board.SetMainGrid(4);

@@ -4,12 +4,13 @@
 #include <QTest>
 #include <set>
 
-#include "ball_fakes.h"
 #include "balls/baffling_game.h"
 #include "balls/ball_themes.h"
 #include "balls/large_drop_game.h"
 #include "common/imagebank.h"
 #include "common/settings.h"
+#include "tests/balls/ball_helpers.h"
+#include "tests/fakes/fakes.h"
 
 using namespace lt::balls;
 using balltest::Draw;
@@ -76,7 +77,7 @@ std::set<lt::Picture> ArrayOf(const ThemeKindSpec& spec, const char* control, in
 class BallsGamesTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<balltest::FakeServices> env;
+  std::unique_ptr<lt::testing::FakeServices> env;
   ThemeState themes;
   std::unique_ptr<BafflingWindowStandIn> bafflingView;
   std::unique_ptr<LargeDropWindowStandIn> dropView;
@@ -86,7 +87,7 @@ class BallsGamesTest : public QObject {
  private slots:
   void init() {
     balltest::ClearHiScores();
-    env = std::make_unique<balltest::FakeServices>();
+    env = std::make_unique<lt::testing::FakeServices>();
     bafflingView = std::make_unique<BafflingWindowStandIn>();
     dropView = std::make_unique<LargeDropWindowStandIn>();
     baffling = std::make_unique<BafflingGame>(*bafflingView, themes);
@@ -141,7 +142,7 @@ class BallsGamesTest : public QObject {
     Draw(game.board, before);
     game.CellClick(static_cast<std::int16_t>(click));
     QCOMPARE(Text(game.board, rows), Padded(after, rows));
-    QCOMPARE(env->pause.animated[large ? 1 : 10], falls);
+    QCOMPARE(env->pause.Animated(large ? 1 : 10), falls);
   }
 
   // --- The end of a board in the Baffling game ------------------------------------------
@@ -170,8 +171,8 @@ class BallsGamesTest : public QObject {
     QCOMPARE(baffling->overlayPicture, lt::banks::Get("paopic", "Picture35"));
     for (std::size_t r = 0; r < 3; ++r)
       for (const lt::Picture& p : baffling->rings[r]) QCOMPARE(p, copy[r]);
-    QCOMPARE(env->pause.slept[10], 80 + 73 + 64);
-    QCOMPARE(env->pause.slept[500], 1);
+    QCOMPARE(env->pause.Slept(10), 80 + 73 + 64);
+    QCOMPARE(env->pause.Slept(500), 1);
     // The next board is dealt, enabled, in a theme of the table (or the same one).
     QVERIFY(AllEnabled(baffling->board, true));
     QVERIFY(!baffling->board.IsEmpty(0));
@@ -192,7 +193,7 @@ class BallsGamesTest : public QObject {
              QStringLiteral("You scored 43.\r\n\r\nSorry chap, but your score didn't make the top 5."));
     QVERIFY(baffling->finish.cmdOK && !baffling->finish.lblEnterName);
     QCOMPARE(env->sound.played, (std::vector<std::int32_t>{SoundApple, SoundBomb, SoundBomb}));
-    QCOMPARE(env->pause.slept[1500], 1);
+    QCOMPARE(env->pause.Slept(1500), 1);
     QCOMPARE(baffling->overlayPicture, lt::banks::Get("paopic", "Picture36"));
     QVERIFY(!baffling->overlayVisible);
     // The same balls again, and the bottom-left one of kind 3.
@@ -391,7 +392,7 @@ class BallsGamesTest : public QObject {
     const lt::Picture reward = lt::banks::Get(spec.bank, spec.rewards, d);
     QCOMPARE(atSleep.size(), std::size_t(225));
     for (int i = 0; i <= 216; ++i) QCOMPARE(atSleep[static_cast<std::size_t>(i)], reward);
-    QCOMPARE(env->pause.slept[3000], 1);
+    QCOMPARE(env->pause.Slept(3000), 1);
     QCOMPARE(drop->lblCurrentScore, std::int16_t(1503));
     QCOMPARE(drop->Label4, QStringLiteral("1003"));  // lags by 500 until the next click on a ball
     QCOMPARE(drop->Label3, 1.0);
@@ -468,7 +469,7 @@ class BallsGamesTest : public QObject {
     QCOMPARE(game.Label4, QStringLiteral("0"));
     QCOMPARE(game.lblCurrentScore, std::int16_t(0));
     QCOMPARE(game.board.Deals().Now(), std::uint64_t(11));  // the layout and ten deals
-    QCOMPARE(env->pause.events, 1 + 10 + 10);
+    QCOMPARE(env->pause.passes, 1 + 10 + 10);
     QVERIFY(AllEnabled(game.board, true));
   }
 
@@ -480,7 +481,7 @@ class BallsGamesTest : public QObject {
     env->pause.atPass = 5;
     env->pause.handler = [&] { game.Unloaded(); };
     game.Load();
-    QCOMPARE(env->pause.events, 5);
+    QCOMPARE(env->pause.passes, 5);
     QCOMPARE(game.board.Deals().Now(), std::uint64_t(1 + 2));
   }
 
@@ -512,7 +513,7 @@ class BallsGamesTest : public QObject {
     };
     game.CellClick(0);
     QCOMPARE(Cells(game.board), dealt);
-    QCOMPARE(env->pause.events, 1);
+    QCOMPARE(env->pause.passes, 1);
     // The move that stopped still shows the score as it stands.
     QCOMPARE(drop->Label4, QString::number(drop->lblCurrentScore));
   }
@@ -527,7 +528,7 @@ class BallsGamesTest : public QObject {
     };
     drop->CellClick(0);
     QCOMPARE(Cells(drop->board), left);
-    QCOMPARE(env->pause.events, 1);
+    QCOMPARE(env->pause.passes, 1);
     QCOMPARE(drop->Label4, QStringLiteral("0"));
   }
 
@@ -542,7 +543,7 @@ class BallsGamesTest : public QObject {
       shown = false;
     };
     baffling->CellClick(0);
-    QCOMPARE(env->pause.events, 1);
+    QCOMPARE(env->pause.passes, 1);
     QCOMPARE(Text(baffling->board, 2), (std::vector<std::string>{"C" + std::string(24, '.'), "BB" + std::string(23, '.')}));
     QVERIFY(!baffling->timerEnabled);
   }

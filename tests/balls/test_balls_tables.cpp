@@ -7,11 +7,12 @@
 #include <QTest>
 #include <set>
 
-#include "ball_fakes.h"
 #include "balls/ball_themes.h"
 #include "balls/hiscore.h"
 #include "common/imagebank.h"
 #include "common/settings.h"
+#include "tests/balls/ball_helpers.h"
+#include "tests/fakes/fakes.h"
 
 using namespace lt::balls;
 
@@ -115,7 +116,7 @@ class BallsTablesTest : public QObject {
   }
   void numbersThatNameNoTheme() {
     QFETCH(int, theme);
-    balltest::FakeServices env;
+    lt::testing::FakeServices env;
     QVERIFY(!BallThemeTable(theme));
     lt::balls::BallBoard board(kPaopaoBoard);
     balltest::GiveTemplates(board);
@@ -139,7 +140,7 @@ class BallsTablesTest : public QObject {
   }
 
   void theRandomThemeDrawsThreeTimes() {
-    balltest::FakeServices env;
+    lt::testing::FakeServices env;
     // The last draws of the range, then the first, then one in between: three reseeds.
     env.random.script = {0.9999, 0.0, 0.5};
     lt::balls::BallBoard board(kPaopaoBoard);

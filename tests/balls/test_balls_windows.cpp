@@ -5,10 +5,12 @@
 #include <QPointer>
 #include <QTest>
 
-#include "ball_fakes.h"
 #include "balls/baffling_window.h"
 #include "balls/large_drop_window.h"
 #include "common/twips.h"
+#include "tests/balls/ball_helpers.h"
+#include "tests/fakes/fakes.h"
+#include "tests/fakes/recording_asker.h"
 
 using namespace lt::balls;
 using balltest::Draw;
@@ -24,30 +26,18 @@ QPoint CellCentre(BoardView* board, int index) {
   return board->mapTo(board->window(), board->CellRect(index).center());
 }
 
-// Answers every question with `yes` and notes the questions and the windows they came from.
-struct RecordingAsker final : lt::Asker {
-  bool yes = false;
-  std::vector<lt::Question> asked;
-  std::vector<QWidget*> parents;
-  bool AskYesNo(QWidget* parent, const lt::Question& question) override {
-    asked.push_back(question);
-    parents.push_back(parent);
-    return yes;
-  }
-};
-
 }  // namespace
 
 class BallsWindowsTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<balltest::FakeServices> env;
+  std::unique_ptr<lt::testing::FakeServices> env;
   ThemeState themes;
 
  private slots:
   void init() {
     balltest::ClearHiScores();
-    env = std::make_unique<balltest::FakeServices>();
+    env = std::make_unique<lt::testing::FakeServices>();
   }
   void cleanup() { env.reset(); }
 
@@ -163,8 +153,8 @@ class BallsWindowsTest : public QObject {
     QFETCH(bool, yes);
     QFETCH(bool, asked);
     QFETCH(bool, changed);
-    RecordingAsker asker;
-    asker.yes = yes;
+    lt::testing::RecordingAsker asker;
+    asker.answer = yes;
     PaopaoWindow w(themes, asker);
     w.Show();
     BafflingGame& game = w.Game();
@@ -250,7 +240,7 @@ class BallsWindowsTest : public QObject {
     Draw(w.Game().board, {"C", "B", "A", "A"});
     // The exit is clicked while the first ball falls, and the pause lets the window's
     // deferred deletion run before the move goes on.
-    env->pause.atPass = env->pause.events + 1;
+    env->pause.atPass = env->pause.passes + 1;
     env->pause.handler = [&] {
       Click(w.ui()->Picture7);
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -269,7 +259,7 @@ class BallsWindowsTest : public QObject {
     env->pause.handler = [&] { Click(w.ui()->Picture7); };
     w.Show();
     QVERIFY(!w.IsLoaded());
-    QCOMPARE(env->pause.events, 4);
+    QCOMPARE(env->pause.passes, 4);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 };

@@ -1,64 +1,16 @@
 #pragma once
-// Stand-ins for the falling-block tests: a scripted random generator, a pause whose event
-// passes run a hook, a sound service that notes what played, and a host that records what
-// the engine draws.
-#include <deque>
-#include <functional>
+// Stand-ins for the falling-block tests: the shared fakes with every unscripted draw giving
+// 1, and a host that records what the engine draws.
 #include <vector>
 
 #include "blocks/blocks_game.h"
-#include "common/services.h"
-#include "tests/common/fakes.h"
+#include "tests/fakes/fakes.h"
 
 namespace blockstest {
 
-// Hands out the scripted numbers, then 0 (every draw gives 1).
-class ScriptedRandom final : public lt::Random {
- public:
-  std::deque<double> script;
-  int reseeds = 0;
-  void Reseed(double) override { ++reseeds; }
-  void ReseedFromClock() override { ++reseeds; }
-  double Next() override {
-    if (script.empty()) return 0.0;
-    const double u = script.front();
-    script.pop_front();
-    return u;
-  }
-  // The number for which Draw(k) gives `value` (1..k).
-  static double For(int value, int k) { return (value - 0.5) / k; }
-  void Queue(int value, int k) { script.push_back(For(value, k)); }
-};
-
-// DoEvents runs `onEvents` with the number of the pass; a hook is not run again from inside
-// itself.
-class HookPause final : public lt::Pause {
- public:
-  std::function<void(int pass)> onEvents;
-  int passes = 0;
-  void AnimationPause(int) override { DoEvents(); }
-  void Sleep(int) override {}
-  void DoEvents() override {
-    const int pass = passes++;
-    if (!onEvents || inHook_) return;
-    inHook_ = true;
-    onEvents(pass);
-    inHook_ = false;
-  }
-
- private:
-  bool inHook_ = false;
-};
-
-using FixedClock = lt::testing::FixedClock;
-using RecordingSound = lt::testing::RecordingSound;
-
-struct Services {
-  ScriptedRandom random;
-  HookPause pause;
-  FixedClock clock{1000.25};
-  RecordingSound sound;
-  lt::ScopedServices scope{lt::Services{&sound, &pause, &clock, &random}};
+// The shared fakes; a draw past the script gives 0, so Draw(k) gives 1.
+struct Services : lt::testing::FakeServices {
+  Services() { random.afterScript = 0.0; }
 };
 
 struct Drawn {

@@ -494,7 +494,7 @@ void TestBlocksEngine::tickTakesTiles() {
   f.env.random.Queue(109, 270);
   f.host.drawn.clear();
   f.game.Tick();
-  QCOMPARE(f.env.random.reseeds, 1);
+  QCOMPARE(f.env.random.Reseeds(), 1);
   QVERIFY(f.game.Image1[3] == lt::banks::Get("DSWU4PIC", "Image1", 3));
   QVERIFY(f.game.Image1[7] == lt::banks::Get("DSWU4PIC", "Image1", 7));
   const blockstest::Drawn& last = f.host.drawn.back();
@@ -514,7 +514,7 @@ void TestBlocksEngine::integrateRing() {
   int intervalDuringRing = -1;
   f.env.pause.onEvents = [&](int pass) {
     if (pass == 20) {
-      reseedsDuringRing = f.env.random.reseeds;
+      reseedsDuringRing = f.env.random.Reseeds();
       intervalDuringRing = f.game.TimerInterval;
     }
   };

@@ -6,7 +6,7 @@
 #include "common/epoch.h"
 #include "common/services.h"
 #include "common/settings.h"
-#include "tests/common/fakes.h"
+#include "tests/fakes/fakes.h"
 
 using namespace lt;
 

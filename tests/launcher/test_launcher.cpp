@@ -17,28 +17,16 @@
 #include "memory/memory_window.h"
 #include "launcher/help.h"
 #include "launcher/start.h"
-#include "tests/common/fakes.h"
 #include "tests/common/watchdog.h"
+#include "tests/fakes/fakes.h"
+#include "tests/fakes/recording_music.h"
 
 using namespace lt;
 
 namespace {
 
+using testing::RecordingMusic;
 using testing::RecordingSound;
-
-class RecordingMusic final : public MusicOutput {
- public:
-  QStringList played;
-  void Play(const QString& path) override { played << path; }
-};
-
-// Pauses that take no time and run nothing.
-class NoPause final : public Pause {
- public:
-  void AnimationPause(int) override {}
-  void Sleep(int) override {}
-  void DoEvents() override {}
-};
 
 // True when `control` has the button cursor made from the 32 x 32 picture `holder`: a
 // pointing hand with its fingertip at (5, 0).
@@ -271,7 +259,7 @@ class LauncherTest : public QObject {
     QFETCH(QSize, size);
     QFETCH(QPoint, exitCentre);
     QFETCH(bool, staysLoaded);
-    NoPause pause;
+    testing::FakePause pause;  // takes no time and runs nothing
     Env().pause = &pause;
     std::unique_ptr<Window> game = kFactories[entry]();
     Window** places[7] = {&Windows().BCVP, &Windows().animal, &Windows().integrate, &Windows().Form1,

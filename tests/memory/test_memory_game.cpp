@@ -5,11 +5,11 @@
 #include <QTest>
 #include <set>
 
-#include "fakes.h"
 #include "memory/memory_game.h"
+#include "tests/fakes/fakes.h"
 
 using namespace lt::memory;
-using memtest::PauseCall;
+using lt::testing::PauseCall;
 
 namespace {
 
@@ -48,7 +48,7 @@ class FakeView final : public MemoryView {
 class MemoryGameTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<memtest::FakeServices> env;
+  std::unique_ptr<lt::testing::FakeServices> env;
   std::unique_ptr<FakeView> view;
   std::unique_ptr<MemoryGame> game;
 
@@ -117,7 +117,7 @@ class MemoryGameTest : public QObject {
 
  private slots:
   void init() {
-    env = std::make_unique<memtest::FakeServices>();
+    env = std::make_unique<lt::testing::FakeServices>();
     view = std::make_unique<FakeView>();
     game = std::make_unique<MemoryGame>(*view);
     game->WindowLoaded();

@@ -7,8 +7,9 @@
 #include "common/fonts.h"
 #include "common/imagebank.h"
 #include "common/twips.h"
-#include "fakes.h"
 #include "memory/memory_window.h"
+#include "tests/fakes/fakes.h"
+#include "tests/fakes/recording_asker.h"
 
 using namespace lt;
 
@@ -27,28 +28,15 @@ void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2));
 
 void FireTimer(QTimer* timer) { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); }
 
-// Answers every question with `answer` and notes what was asked, and for which window.
-class RecordingAsker final : public Asker {
- public:
-  bool answer = false;
-  std::vector<Question> asked;
-  std::vector<QWidget*> parents;
-  bool AskYesNo(QWidget* parent, const Question& question) override {
-    asked.push_back(question);
-    parents.push_back(parent);
-    return answer;
-  }
-};
-
 }  // namespace
 
 class MemoryWindowTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<memtest::FakeServices> env;
+  std::unique_ptr<lt::testing::FakeServices> env;
   std::unique_ptr<ProbeLauncher> launcher;
   std::unique_ptr<MemoryWindow> window;
-  RecordingAsker asker;
+  testing::RecordingAsker asker;
   int programEnds = 0;
 
   int CardOf(int pair, int which) const {
@@ -84,9 +72,9 @@ class MemoryWindowTest : public QObject {
  private slots:
   void initTestCase() { RegisterFontSubstitutions(); }
   void init() {
-    env = std::make_unique<memtest::FakeServices>();
+    env = std::make_unique<lt::testing::FakeServices>();
     launcher = std::make_unique<ProbeLauncher>();
-    asker = RecordingAsker{};
+    asker = testing::RecordingAsker{};
     programEnds = 0;
     window = std::make_unique<MemoryWindow>([this] { ++programEnds; }, asker);
     Windows() = WindowSet{};

@@ -1,77 +1,13 @@
 #pragma once
-// Stand-ins for the ball games' tests: a pause that never sleeps and can run a scripted
-// handler at a chosen event pass, a settable clock, a generator that hands out scripted
-// numbers before its own, a sound service that notes the effects, and boards drawn as text.
+// Helpers of the ball games' tests: the high-score table emptied, and boards drawn as text.
 #include <QSettings>
-#include <functional>
-#include <map>
-#include <random>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "balls/ball_board.h"
-#include "common/services.h"
-#include "tests/common/fakes.h"
 
 namespace balltest {
-
-class FakePause final : public lt::Pause {
- public:
-  int events = 0;  // event passes so far
-  std::map<int, int> slept;  // ms -> how many sleeps of that length
-  std::map<int, int> animated;  // ms -> how many animation pauses of that length
-  // Runs once, at the event pass with this number (counted from 1).
-  int atPass = 0;
-  std::function<void()> handler;
-
-  void AnimationPause(int ms) override {
-    ++animated[ms];
-    Events();
-  }
-  void Sleep(int ms) override { ++slept[ms]; }
-  void DoEvents() override { Events(); }
-
- private:
-  void Events() {
-    ++events;
-    if (handler && events == atPass) {
-      auto h = std::move(handler);
-      handler = nullptr;
-      h();
-    }
-  }
-};
-
-using FakeClock = lt::testing::FixedClock;
-
-class FakeRandom final : public lt::Random {
- public:
-  std::vector<double> script;  // handed out first, in order
-  std::vector<double> seeds;
-  void Reseed(double seed) override {
-    seeds.push_back(seed);
-    engine_.seed(engine_() ^ static_cast<std::uint64_t>(seed));
-  }
-  void ReseedFromClock() override { Reseed(lt::Env().clock->SecondsSinceMidnight()); }
-  double Next() override {
-    if (next_ < script.size()) return script[next_++];
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
-  }
-
- private:
-  std::size_t next_ = 0;
-  std::mt19937_64 engine_{2024};
-};
-
-using RecordingSound = lt::testing::RecordingSound;
-
-struct FakeServices {
-  FakePause pause;
-  FakeClock clock{45296.25};
-  FakeRandom random;
-  RecordingSound sound;
-  lt::ScopedServices scope{lt::Services{&sound, &pause, &clock, &random}};
-};
 
 // Empties the high-score section of the test user's settings.
 inline void ClearHiScores() {
