@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include "balls/ball_windows.h"
-#include "common/app.h"
 #include "common/fonts.h"
 #include "common/imagebank.h"
 #include "common/services.h"
@@ -69,8 +68,11 @@ void ResultOverlayView::paintEvent(QPaintEvent*) {
 void ResultOverlayView::mousePressEvent(QMouseEvent* event) { event->accept(); }
 void ResultOverlayView::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
-PaopaoWindow::PaopaoWindow(ThemeState& theme, Asker& asker)
-    : Window(QStringLiteral("paopao"), 9555, 8040), asker_(asker), game_(*this, theme) {}
+PaopaoWindow::PaopaoWindow(Navigator& navigator, ThemeState& theme, Asker& asker)
+    : Window(QStringLiteral("paopao"), 9555, 8040),
+      navigator_(navigator),
+      asker_(asker),
+      game_(*this, theme) {}
 
 void PaopaoWindow::BuildControls(WindowView& view) {
   SetBackground(WindowPicture("paopao", "background"));
@@ -153,7 +155,7 @@ void PaopaoWindow::ControlsDestroyed() {
 void PaopaoWindow::Back() {
   game_.Back();
   Hide();
-  ShowLauncher();
+  navigator_.ShowLauncher();
 }
 
 void PaopaoWindow::CentreAndShow() {
@@ -227,8 +229,8 @@ bool PaopaoWindow::AbandonGame() {
 
 namespace lt {
 
-std::unique_ptr<Window> MakePaopaoWindow(balls::ThemeState& theme) {
-  return std::make_unique<balls::PaopaoWindow>(theme);
+std::unique_ptr<Window> MakePaopaoWindow(Navigator& navigator, balls::ThemeState& theme) {
+  return std::make_unique<balls::PaopaoWindow>(navigator, theme);
 }
 
 namespace {
@@ -239,11 +241,13 @@ struct OwnThemeState {
 };
 class PaopaoWindowWithOwnTheme final : private OwnThemeState, public balls::PaopaoWindow {
  public:
-  PaopaoWindowWithOwnTheme() : PaopaoWindow(ownTheme) {}
+  explicit PaopaoWindowWithOwnTheme(Navigator& navigator) : PaopaoWindow(navigator, ownTheme) {}
 };
 
 }  // namespace
 
-std::unique_ptr<Window> MakePaopaoWindow() { return std::make_unique<PaopaoWindowWithOwnTheme>(); }
+std::unique_ptr<Window> MakePaopaoWindow(Navigator& navigator) {
+  return std::make_unique<PaopaoWindowWithOwnTheme>(navigator);
+}
 
 }  // namespace lt

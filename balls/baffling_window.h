@@ -10,6 +10,7 @@
 #include "balls/baffling_game.h"
 #include "balls/ball_widgets.h"
 #include "common/ask.h"
+#include "common/navigator.h"
 #include "common/window.h"
 
 namespace lt::balls {
@@ -39,7 +40,7 @@ class PaopaoWindow : public Window, private BafflingView {
 
  public:
   // `asker` puts the window's questions to the player.
-  explicit PaopaoWindow(ThemeState& theme, Asker& asker = MessageBoxAsker());
+  PaopaoWindow(Navigator& navigator, ThemeState& theme, Asker& asker = MessageBoxAsker());
   BafflingGame& Game() { return game_; }
 
   // The controls of the loaded view.
@@ -90,6 +91,7 @@ class PaopaoWindow : public Window, private BafflingView {
   void PreviewChanged(int k) override;
   void Picture5Changed() override;
   bool AbandonGame() override;
+  Navigator& navigator_;
   Asker& asker_;
   BafflingGame game_;
   std::optional<Controls> controls_;

@@ -2,6 +2,7 @@
 // The two ball-clearing game windows, for the launcher.
 #include <memory>
 
+#include "common/navigator.h"
 #include "common/window.h"
 
 namespace lt {
@@ -11,10 +12,10 @@ struct ThemeState;
 }
 
 // The Baffling game (paopao), which writes the program-wide theme number `theme`.
-std::unique_ptr<Window> MakePaopaoWindow(balls::ThemeState& theme);
+std::unique_ptr<Window> MakePaopaoWindow(Navigator& navigator, balls::ThemeState& theme);
 // The same with a theme number of its own, for a caller that shares none.
-std::unique_ptr<Window> MakePaopaoWindow();
+std::unique_ptr<Window> MakePaopaoWindow(Navigator& navigator);
 // The Large Drop game (PAOpao2).
-std::unique_ptr<Window> MakePaopao2Window();
+std::unique_ptr<Window> MakePaopao2Window(Navigator& navigator);
 
 }  // namespace lt

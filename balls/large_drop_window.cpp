@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "balls/ball_windows.h"
-#include "common/app.h"
 #include "common/fonts.h"
 #include "common/imagebank.h"
 #include "common/services.h"
@@ -38,7 +37,8 @@ PictureBox* Panel(QWidget* parent, const char* picture, double left, double top,
 
 }  // namespace
 
-Paopao2Window::Paopao2Window() : Window(QStringLiteral("PAOpao2"), 15045, 10395), game_(*this) {}
+Paopao2Window::Paopao2Window(Navigator& navigator)
+    : Window(QStringLiteral("PAOpao2"), 15045, 10395), navigator_(navigator), game_(*this) {}
 
 void Paopao2Window::BuildControls(WindowView& view) {
   QPalette pal = view.palette();
@@ -98,7 +98,7 @@ void Paopao2Window::ControlsDestroyed() {
 void Paopao2Window::Exit() {
   PlaySoundEffect(SoundBomb);
   Unload();
-  ShowLauncher();
+  navigator_.ShowLauncher();
 }
 
 void Paopao2Window::CentreAndShow() {
@@ -145,6 +145,8 @@ void Paopao2Window::InertChanged() {
 
 namespace lt {
 
-std::unique_ptr<Window> MakePaopao2Window() { return std::make_unique<balls::Paopao2Window>(); }
+std::unique_ptr<Window> MakePaopao2Window(Navigator& navigator) {
+  return std::make_unique<balls::Paopao2Window>(navigator);
+}
 
 }  // namespace lt

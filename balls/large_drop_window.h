@@ -9,6 +9,7 @@
 
 #include "balls/ball_widgets.h"
 #include "balls/large_drop_game.h"
+#include "common/navigator.h"
 #include "common/window.h"
 
 namespace lt::balls {
@@ -18,7 +19,7 @@ class Paopao2Window final : public Window, private LargeDropView {
   Q_OBJECT
 
  public:
-  Paopao2Window();
+  explicit Paopao2Window(Navigator& navigator);
   LargeDropGame& Game() { return game_; }
 
   // The controls of the loaded view.
@@ -59,6 +60,7 @@ class Paopao2Window final : public Window, private LargeDropView {
   void CountersChanged() override;
   void PanelChanged() override;
   void InertChanged() override;
+  Navigator& navigator_;
   LargeDropGame game_;
   std::optional<Controls> controls_;
 };

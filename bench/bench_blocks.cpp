@@ -36,8 +36,9 @@ void SetUpFourRows(BlocksGame& g) {
 }
 
 lt::blocks::BlocksWindow& GemWindow() {
+  static lt::WindowNavigator nowhere;  // the exit button is not clicked
   static std::unique_ptr<lt::Window> window = [] {
-    auto w = lt::MakeForm1Window();
+    auto w = lt::MakeForm1Window(nowhere);
     w->Show();
     // Paints reach the view only once the window system has exposed it.
     for (int i = 0; i < 1000 && !w->View()->windowHandle()->isExposed(); ++i)

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QWindow>
 
-#include "common/app.h"
 #include "common/fonts.h"
 #include "common/imagebank.h"
 #include "common/services.h"
@@ -119,9 +118,10 @@ const char* const kTipContinue = "继续游戏";
 const char* const kTipExit = "退出";
 }  // namespace
 
-BlocksWindow::BlocksWindow(const WindowLayout& layout)
+BlocksWindow::BlocksWindow(const WindowLayout& layout, Navigator& navigator)
     : Window(QString::fromLatin1(layout.game.window), layout.width, layout.height),
       layout_(layout),
+      navigator_(navigator),
       game_(layout.game) {
   game_.SetHost(this);
 }
@@ -209,16 +209,16 @@ void BlocksWindow::Exit() {
     ReturnToLauncher();
     return;
   }
-  ShowLauncher();
+  navigator_.ShowLauncher();
   Unload();
 }
 
 void BlocksWindow::ReturnToLauncher() {
   if (layout_.game.returnUnloadsFirst) {
     Unload();
-    ShowLauncher();
+    navigator_.ShowLauncher();
   } else {
-    ShowLauncher();
+    navigator_.ShowLauncher();
     Unload();
   }
 }
@@ -286,17 +286,17 @@ void BlocksWindow::RingTileChanged(int index) {
 
 }  // namespace blocks
 
-std::unique_ptr<Window> MakeForm1Window() {
-  return std::make_unique<blocks::BlocksWindow>(blocks::kForm1Layout);
+std::unique_ptr<Window> MakeForm1Window(Navigator& navigator) {
+  return std::make_unique<blocks::BlocksWindow>(blocks::kForm1Layout, navigator);
 }
-std::unique_ptr<Window> MakeIntegrateWindow() {
-  return std::make_unique<blocks::BlocksWindow>(blocks::kIntegrateLayout);
+std::unique_ptr<Window> MakeIntegrateWindow(Navigator& navigator) {
+  return std::make_unique<blocks::BlocksWindow>(blocks::kIntegrateLayout, navigator);
 }
-std::unique_ptr<Window> MakeAnimalWindow() {
-  return std::make_unique<blocks::BlocksWindow>(blocks::kAnimalLayout);
+std::unique_ptr<Window> MakeAnimalWindow(Navigator& navigator) {
+  return std::make_unique<blocks::BlocksWindow>(blocks::kAnimalLayout, navigator);
 }
-std::unique_ptr<Window> MakeBcvpWindow() {
-  return std::make_unique<blocks::BlocksWindow>(blocks::kBcvpLayout);
+std::unique_ptr<Window> MakeBcvpWindow(Navigator& navigator) {
+  return std::make_unique<blocks::BlocksWindow>(blocks::kBcvpLayout, navigator);
 }
 
 }  // namespace lt

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "blocks/blocks_game.h"
+#include "common/navigator.h"
 #include "common/widgets.h"
 #include "common/window.h"
 
@@ -16,10 +17,10 @@ class QLabel;
 
 namespace lt {
 
-std::unique_ptr<Window> MakeForm1Window();
-std::unique_ptr<Window> MakeIntegrateWindow();
-std::unique_ptr<Window> MakeAnimalWindow();
-std::unique_ptr<Window> MakeBcvpWindow();
+std::unique_ptr<Window> MakeForm1Window(Navigator& navigator);
+std::unique_ptr<Window> MakeIntegrateWindow(Navigator& navigator);
+std::unique_ptr<Window> MakeAnimalWindow(Navigator& navigator);
+std::unique_ptr<Window> MakeBcvpWindow(Navigator& navigator);
 
 namespace blocks {
 
@@ -53,7 +54,7 @@ class BlocksWindow final : public Window, private BlocksHost {
   Q_OBJECT
 
  public:
-  explicit BlocksWindow(const WindowLayout& layout);
+  BlocksWindow(const WindowLayout& layout, Navigator& navigator);
   ~BlocksWindow() override;
 
   BlocksGame& Game() { return game_; }
@@ -113,6 +114,7 @@ class BlocksWindow final : public Window, private BlocksHost {
   PictureButton* MakeButton(WindowView& view, const ButtonPlace& place, const char* tooltip);
 
   const WindowLayout& layout_;
+  Navigator& navigator_;
   BlocksGame game_;
   std::optional<Controls> controls_;
   QPainter* painter_ = nullptr;  // the view's painter while it paints

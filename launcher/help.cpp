@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include "common/app.h"
 #include "common/fonts.h"
 #include "common/imagebank.h"
 #include "common/services.h"
@@ -49,7 +48,8 @@ HelpPage SupportPage() {
   return {QStringLiteral("Support"), lines.join(kLineBreak)};
 }
 
-HelpWindow::HelpWindow() : Window(QStringLiteral("HELP"), 9570, 7185) {}
+HelpWindow::HelpWindow(Navigator& navigator)
+    : Window(QStringLiteral("HELP"), 9570, 7185), navigator_(navigator) {}
 
 void HelpWindow::BuildControls(WindowView& view) {
   SetBackground(WindowPicture("HELP", "background"));
@@ -102,7 +102,7 @@ void HelpWindow::ShowPage(const HelpPage& page) {
 void HelpWindow::Close() {
   PlaySoundEffect(SoundBomb);
   Unload();
-  ShowLauncher();
+  navigator_.ShowLauncher();
 }
 
 void HelpWindow::CloseRequested() { Close(); }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QString>
 
+#include "common/navigator.h"
 #include "common/widgets.h"
 #include "common/window.h"
 
@@ -26,7 +27,7 @@ class HelpWindow final : public Window {
   Q_OBJECT
 
  public:
-  HelpWindow();
+  explicit HelpWindow(Navigator& navigator);
 
   QLabel* Title() const { return label1_; }
   QLabel* Body() const { return label2_; }
@@ -47,6 +48,7 @@ class HelpWindow final : public Window {
   void ShowPage(const HelpPage& page);
   void Close();
 
+  Navigator& navigator_;
   QString bodyCaption_;
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;

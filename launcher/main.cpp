@@ -2,15 +2,16 @@
 // seven games.
 #include <QApplication>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <unistd.h>
 
 #include "balls/ball_themes.h"
 #include "balls/ball_windows.h"
 #include "blocks/blocks_windows.h"
-#include "common/app.h"
 #include "common/audio.h"
 #include "common/fonts.h"
+#include "common/navigator.h"
 #include "common/services.h"
 #include "launcher/audio_music_output.h"
 #include "launcher/help.h"
@@ -37,28 +38,25 @@ int main(int argc, char** argv) {
     ::_exit(0);
   };
   lt::AudioMusicOutput music;
-  lt::StartWindow start(music, lt::audio::SoundFolder(), endProgram);
-  lt::HelpWindow help;
-  // The game windows.
-  std::unique_ptr<lt::Window> bcvp = lt::MakeBcvpWindow();
-  std::unique_ptr<lt::Window> animal = lt::MakeAnimalWindow();
-  std::unique_ptr<lt::Window> integrate = lt::MakeIntegrateWindow();
-  std::unique_ptr<lt::Window> form1 = lt::MakeForm1Window();
-  std::unique_ptr<lt::Window> memory = lt::MakeMemoryWindow(endProgram);
-  std::unique_ptr<lt::Window> paopao2 = lt::MakePaopao2Window();
+  lt::WindowNavigator navigator;
+  lt::StartWindow start(navigator, music, lt::audio::SoundFolder(), endProgram);
+  lt::HelpWindow help(navigator);
   lt::balls::ThemeState themes;  // the program-wide theme number
-  std::unique_ptr<lt::Window> paopao = lt::MakePaopaoWindow(themes);
+  // The game windows, in the order of lt::Game.
+  std::unique_ptr<lt::Window> games[] = {
+      lt::MakeBcvpWindow(navigator),
+      lt::MakeAnimalWindow(navigator),
+      lt::MakeIntegrateWindow(navigator),
+      lt::MakeForm1Window(navigator),
+      lt::MakeMemoryWindow(navigator, endProgram),
+      lt::MakePaopao2Window(navigator),
+      lt::MakePaopaoWindow(navigator, themes),
+  };
+  static_assert(std::size(games) == lt::kGameCount);
 
-  lt::WindowSet& w = lt::Windows();
-  w.start = &start;
-  w.HELP = &help;
-  w.BCVP = bcvp.get();
-  w.animal = animal.get();
-  w.integrate = integrate.get();
-  w.Form1 = form1.get();
-  w.fjfjkj = memory.get();
-  w.PAOpao2 = paopao2.get();
-  w.paopao = paopao.get();
+  navigator.launcher = &start;
+  navigator.help = &help;
+  for (std::size_t i = 0; i < lt::kGameCount; ++i) navigator.games[i] = games[i].get();
 
   start.Show();
   return app.exec();

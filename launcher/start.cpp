@@ -3,7 +3,6 @@
 #include <QDesktopServices>
 #include <QFile>
 
-#include "common/app.h"
 #include "common/files.h"
 #include "common/imagebank.h"
 #include "common/services.h"
@@ -43,8 +42,10 @@ bool IsWebAddress(const QUrl& url) {
          !url.host().isEmpty();
 }
 
-StartWindow::StartWindow(MusicOutput& music, QString soundFolder, std::function<void()> exitProgram)
+StartWindow::StartWindow(Navigator& navigator, MusicOutput& music, QString soundFolder,
+                         std::function<void()> exitProgram)
     : Window(QStringLiteral("start"), 12000, 8100),
+      navigator_(navigator),
       jukebox_(music, std::move(soundFolder)),
       exitProgram_(std::move(exitProgram)),
       openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}
@@ -109,25 +110,23 @@ void StartWindow::ControlsDestroyed() {
 }
 
 void StartWindow::LaunchGame(int entry) {
-  WindowSet& w = Windows();
-  Window* const games[7] = {w.BCVP, w.animal, w.integrate, w.Form1, w.fjfjkj, w.PAOpao2, w.paopao};
-  Window* game = games[entry];
+  const Game game = static_cast<Game>(entry);
   if (entry <= 2) {
     // Lustran, Animal, Integrate: the game is visible before the launcher hides.
     picture2_->hide();
     PlaySoundEffect(SoundBomb);
-    if (game) game->Show();
+    navigator_.ShowGame(game);
     Hide();
   } else if (entry <= 4) {
     picture2_->hide();
     PlaySoundEffect(SoundBomb);
     Hide();
-    if (game) game->Show();
+    navigator_.ShowGame(game);
   } else {
     PlaySoundEffect(SoundBomb);
     picture2_->hide();
     Hide();
-    if (game) game->Show();
+    navigator_.ShowGame(game);
   }
 }
 
@@ -150,7 +149,7 @@ bool StartWindow::OpenHomePage() {
 void StartWindow::Help() {
   PlaySoundEffect(SoundBomb);
   Hide();
-  if (Windows().HELP) Windows().HELP->Show();
+  navigator_.ShowHelp();
 }
 
 void StartWindow::Exit() {

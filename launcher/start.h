@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/navigator.h"
 #include "common/widgets.h"
 #include "common/window.h"
 #include "launcher/jukebox.h"
@@ -23,8 +24,10 @@ class StartWindow final : public Window {
   Q_OBJECT
 
  public:
-  // `exitProgram` ends the process (the real program closes the audio and exits at once).
-  StartWindow(MusicOutput& music, QString soundFolder, std::function<void()> exitProgram);
+  // `navigator` opens the games and the help window; `exitProgram` ends the process (the
+  // real program closes the audio and exits at once).
+  StartWindow(Navigator& navigator, MusicOutput& music, QString soundFolder,
+              std::function<void()> exitProgram);
 
   // The controls, for tests; null while not loaded.
   PictureButton* MainButton() const { return picture1_; }
@@ -73,6 +76,7 @@ class StartWindow final : public Window {
   void Help();
   void Exit();
 
+  Navigator& navigator_;
   Jukebox jukebox_;
   std::function<void()> exitProgram_;
   UrlOpener openUrl_;

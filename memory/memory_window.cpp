@@ -1,6 +1,5 @@
 #include "memory/memory_window.h"
 
-#include "common/app.h"
 #include "common/fonts.h"
 #include "common/imagebank.h"
 #include "common/services.h"
@@ -73,8 +72,9 @@ PictureBox* MakeBox(QWidget* parent, const char* picture, double left, double to
 
 }  // namespace
 
-MemoryWindow::MemoryWindow(std::function<void()> endProgram, Asker& asker)
+MemoryWindow::MemoryWindow(Navigator& navigator, std::function<void()> endProgram, Asker& asker)
     : Window(QStringLiteral("fjfjkj"), kWidth, kHeight),
+      navigator_(navigator),
       endProgram_(std::move(endProgram)),
       asker_(asker),
       game_(*this) {}
@@ -147,7 +147,7 @@ void MemoryWindow::ControlsDestroyed() {
 void MemoryWindow::ReturnToLauncher() {
   PlaySoundEffect(SoundBomb);
   Unload();
-  ShowLauncher();
+  navigator_.ShowLauncher();
 }
 
 void MemoryWindow::ConfirmQuit() {
@@ -221,8 +221,8 @@ void MemoryWindow::SetCursors() {
 
 void MemoryWindow::CentreWindow() { CentreOnScreen(*this); }
 
-std::unique_ptr<Window> MakeMemoryWindow(std::function<void()> endProgram) {
-  return std::make_unique<MemoryWindow>(std::move(endProgram));
+std::unique_ptr<Window> MakeMemoryWindow(Navigator& navigator, std::function<void()> endProgram) {
+  return std::make_unique<MemoryWindow>(navigator, std::move(endProgram));
 }
 
 }  // namespace lt

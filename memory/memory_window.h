@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "common/ask.h"
+#include "common/navigator.h"
 #include "common/widgets.h"
 #include "common/window.h"
 #include "memory/memory_game.h"
@@ -22,9 +23,11 @@ class MemoryWindow final : public Window, private memory::MemoryView {
   Q_OBJECT
 
  public:
-  // `endProgram` ends the process (the real program closes the audio and exits at once);
-  // `asker` puts the window's questions to the player.
-  explicit MemoryWindow(std::function<void()> endProgram, Asker& asker = MessageBoxAsker());
+  // `navigator` takes the window back to the launcher; `endProgram` ends the process (the
+  // real program closes the audio and exits at once); `asker` puts the window's questions
+  // to the player.
+  MemoryWindow(Navigator& navigator, std::function<void()> endProgram,
+               Asker& asker = MessageBoxAsker());
 
   const memory::MemoryGame& Game() const { return game_; }
 
@@ -103,6 +106,7 @@ class MemoryWindow final : public Window, private memory::MemoryView {
   void SetCursors() override;
   void CentreWindow() override;
 
+  Navigator& navigator_;
   std::function<void()> endProgram_;
   Asker& asker_;
   memory::MemoryGame game_;
@@ -113,6 +117,7 @@ class MemoryWindow final : public Window, private memory::MemoryView {
   std::optional<Controls> controls_;
 };
 
-std::unique_ptr<Window> MakeMemoryWindow(std::function<void()> endProgram);
+std::unique_ptr<Window> MakeMemoryWindow(Navigator& navigator,
+                                         std::function<void()> endProgram);
 
 }  // namespace lt

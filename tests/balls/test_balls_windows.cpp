@@ -33,6 +33,7 @@ class BallsWindowsTest : public QObject {
 
   std::unique_ptr<lt::testing::FakeServices> env;
   ThemeState themes;
+  lt::WindowNavigator navigator;  // no launcher: the way back shows nothing
 
  private slots:
   void init() {
@@ -42,7 +43,7 @@ class BallsWindowsTest : public QObject {
   void cleanup() { env.reset(); }
 
   void bafflingLayoutAndAMove() {
-    PaopaoWindow w(themes);
+    PaopaoWindow w(navigator, themes);
     w.Show();
     QVERIFY(w.IsVisible());
     QCOMPARE(w.View()->size(), QSize(637, 536));
@@ -88,7 +89,7 @@ class BallsWindowsTest : public QObject {
   }
 
   void backOnlyHides() {
-    PaopaoWindow w(themes);
+    PaopaoWindow w(navigator, themes);
     w.Show();
     const quint64 serial = w.Serial();
     std::vector<lt::Picture> cells;
@@ -110,7 +111,7 @@ class BallsWindowsTest : public QObject {
   }
 
   void tilePanelDeals() {
-    PaopaoWindow w(themes);
+    PaopaoWindow w(navigator, themes);
     w.Show();
     w.Game().BB(4);
     for (std::size_t j = 0; j < 3; ++j) QCOMPARE(w.ui()->previewImages[3][j]->GetPicture(), w.Game().previews[3][j]);
@@ -128,7 +129,7 @@ class BallsWindowsTest : public QObject {
   }
 
   void inertLabelsTakeThePress() {
-    PaopaoWindow w(themes);
+    PaopaoWindow w(navigator, themes);
     w.Show();
     QTest::mousePress(w.ui()->Label9, Qt::LeftButton);
     QVERIFY(!w.Dragging);
@@ -155,7 +156,7 @@ class BallsWindowsTest : public QObject {
     QFETCH(bool, changed);
     lt::testing::RecordingAsker asker;
     asker.answer = yes;
-    PaopaoWindow w(themes, asker);
+    PaopaoWindow w(navigator, themes, asker);
     w.Show();
     BafflingGame& game = w.Game();
     BallBoard& board = game.board;
@@ -181,7 +182,7 @@ class BallsWindowsTest : public QObject {
   }
 
   void largeDropLayoutAndPanel() {
-    Paopao2Window w;
+    Paopao2Window w(navigator);
     w.Show();
     QCOMPARE(w.View()->size(), QSize(1003, 693));
     QCOMPARE(w.ui()->Label7->text(), QStringLiteral("5"));
@@ -220,7 +221,7 @@ class BallsWindowsTest : public QObject {
   }
 
   void exitUnloadsAndTheNextOpeningStartsAfresh() {
-    Paopao2Window w;
+    Paopao2Window w(navigator);
     w.Show();
     Click(w.ui()->Picture8);
     Click(w.ui()->themeButtons[0]);
@@ -235,7 +236,7 @@ class BallsWindowsTest : public QObject {
   }
 
   void exitDuringAMoveDestroysNothingInUse() {
-    Paopao2Window w;
+    Paopao2Window w(navigator);
     w.Show();
     Draw(w.Game().board, {"C", "B", "A", "A"});
     // The exit is clicked while the first ball falls, and the pause lets the window's
@@ -254,7 +255,7 @@ class BallsWindowsTest : public QObject {
   }
 
   void exitDuringTheIntroDeals() {
-    Paopao2Window w;
+    Paopao2Window w(navigator);
     env->pause.atPass = 4;
     env->pause.handler = [&] { Click(w.ui()->Picture7); };
     w.Show();

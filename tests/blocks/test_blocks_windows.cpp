@@ -5,7 +5,6 @@
 
 #include "blocks/blocks_windows.h"
 #include "blocks_fakes.h"
-#include "common/app.h"
 #include "common/imagebank.h"
 #include "common/twips.h"
 
@@ -33,16 +32,16 @@ class FakeLauncher final : public Window {
 
 struct Opened {
   explicit Opened(const QString& name) {
-    if (name == "Form1") window = MakeForm1Window();
-    if (name == "integrate") window = MakeIntegrateWindow();
-    if (name == "animal") window = MakeAnimalWindow();
-    if (name == "BCVP") window = MakeBcvpWindow();
+    if (name == "Form1") window = MakeForm1Window(navigator);
+    if (name == "integrate") window = MakeIntegrateWindow(navigator);
+    if (name == "animal") window = MakeAnimalWindow(navigator);
+    if (name == "BCVP") window = MakeBcvpWindow(navigator);
     launcher.game = window.get();
-    Windows().start = &launcher;
+    navigator.launcher = &launcher;
     window->Show();
   }
   ~Opened() {
-    Windows().start = nullptr;
+    navigator.launcher = nullptr;
     window->Unload();
     launcher.Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -59,6 +58,7 @@ struct Opened {
 
   blockstest::Services env;
   FakeLauncher launcher;
+  WindowNavigator navigator;
   std::unique_ptr<Window> window;
 };
 

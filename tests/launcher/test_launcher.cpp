@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "common/app.h"
 #include "common/imagebank.h"
+#include "common/navigator.h"
 #include "common/services.h"
 #include "common/settings.h"
 #include "balls/ball_windows.h"
@@ -36,19 +36,24 @@ bool HasHandCursor(const QWidget* control, const Picture& holder) {
          cursor.hotSpot() == QPoint(5, 0) && cursor.pixmap().toImage() == holder->toImage();
 }
 
-using Factory = std::unique_ptr<Window> (*)();
-const Factory kFactories[7] = {MakeBcvpWindow, MakeAnimalWindow, MakeIntegrateWindow, MakeForm1Window,
-                               [] { return MakeMemoryWindow(nullptr); }, MakePaopao2Window, MakePaopaoWindow};
+using Factory = std::unique_ptr<Window> (*)(Navigator&);
+const Factory kFactories[7] = {
+    MakeBcvpWindow, MakeAnimalWindow, MakeIntegrateWindow, MakeForm1Window,
+    [](Navigator& n) { return MakeMemoryWindow(n, nullptr); }, MakePaopao2Window, MakePaopaoWindow};
 
 // A game window that notes what the launcher looked like when it loaded.
 class ProbeGame final : public Window {
  public:
-  explicit ProbeGame(const char* name) : Window(QString::fromLatin1(name), 3000, 3000) {}
+  ProbeGame(const char* name, const Window& launcher)
+      : Window(QString::fromLatin1(name), 3000, 3000), launcher_(launcher) {}
   bool launcherVisibleAtLoad = false;
 
  protected:
   void BuildControls(WindowView&) override {}
-  void Load() override { launcherVisibleAtLoad = Windows().start->IsVisible(); }
+  void Load() override { launcherVisibleAtLoad = launcher_.IsVisible(); }
+
+ private:
+  const Window& launcher_;
 };
 
 }  // namespace
@@ -59,6 +64,7 @@ class LauncherTest : public QObject {
   RecordingSound sound;
   RecordingMusic music;
   Services saved;
+  WindowNavigator navigator;
   std::unique_ptr<StartWindow> start;
   std::unique_ptr<HelpWindow> help;
   std::vector<std::unique_ptr<Window>> games;
@@ -80,23 +86,22 @@ class LauncherTest : public QObject {
     sound.onPlay = nullptr;
     music.played.clear();
     exits = 0;
-    start = std::make_unique<StartWindow>(music, QStringLiteral("/game/sound/"), [this] { ++exits; });
-    help = std::make_unique<HelpWindow>();
+    start = std::make_unique<StartWindow>(navigator, music, QStringLiteral("/game/sound/"),
+                                          [this] { ++exits; });
+    help = std::make_unique<HelpWindow>(navigator);
     games.clear();
-    WindowSet& w = Windows();
-    w = WindowSet{};
-    w.start = start.get();
-    w.HELP = help.get();
-    Window** places[7] = {&w.BCVP, &w.animal, &w.integrate, &w.Form1, &w.fjfjkj, &w.PAOpao2, &w.paopao};
+    navigator = WindowNavigator{};
+    navigator.launcher = start.get();
+    navigator.help = help.get();
     const char* names[7] = {"BCVP", "animal", "integrate", "Form1", "fjfjkj", "PAOpao2", "paopao"};
     for (int i = 0; i < 7; ++i) {
-      games.push_back(std::make_unique<ProbeGame>(names[i]));
-      *places[i] = games.back().get();
+      games.push_back(std::make_unique<ProbeGame>(names[i], *start));
+      navigator.games[i] = games.back().get();
     }
     start->Show();
   }
   void cleanup() {
-    Windows() = WindowSet{};
+    navigator = WindowNavigator{};
     games.clear();
     help.reset();
     start.reset();
@@ -261,10 +266,8 @@ class LauncherTest : public QObject {
     QFETCH(bool, staysLoaded);
     testing::FakePause pause;  // takes no time and runs nothing
     Env().pause = &pause;
-    std::unique_ptr<Window> game = kFactories[entry]();
-    Window** places[7] = {&Windows().BCVP, &Windows().animal, &Windows().integrate, &Windows().Form1,
-                          &Windows().fjfjkj, &Windows().PAOpao2, &Windows().paopao};
-    *places[entry] = game.get();
+    std::unique_ptr<Window> game = kFactories[entry](navigator);
+    navigator.games[entry] = game.get();
     for (int visit = 0; visit < 2; ++visit) {
       Click(start->MainButton());
       Click(start->Entry(entry));
@@ -284,7 +287,7 @@ class LauncherTest : public QObject {
       QVERIFY(start->MusicTimer()->isActive());
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    *places[entry] = nullptr;
+    navigator.games[entry] = nullptr;
   }
 
   // What is at the path: "file", "missing", "folder", "fifo", "device", "unreadable",

@@ -3,9 +3,9 @@
 // the stages, and exit in the middle of an animation.
 #include <QTest>
 
-#include "common/app.h"
 #include "common/fonts.h"
 #include "common/imagebank.h"
+#include "common/navigator.h"
 #include "common/twips.h"
 #include "memory/memory_window.h"
 #include "tests/fakes/fakes.h"
@@ -34,6 +34,7 @@ class MemoryWindowTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<lt::testing::FakeServices> env;
+  WindowNavigator navigator;
   std::unique_ptr<ProbeLauncher> launcher;
   std::unique_ptr<MemoryWindow> window;
   testing::RecordingAsker asker;
@@ -76,14 +77,14 @@ class MemoryWindowTest : public QObject {
     launcher = std::make_unique<ProbeLauncher>();
     asker = testing::RecordingAsker{};
     programEnds = 0;
-    window = std::make_unique<MemoryWindow>([this] { ++programEnds; }, asker);
-    Windows() = WindowSet{};
-    Windows().start = launcher.get();
-    Windows().fjfjkj = window.get();
+    window = std::make_unique<MemoryWindow>(navigator, [this] { ++programEnds; }, asker);
+    navigator = WindowNavigator{};
+    navigator.launcher = launcher.get();
+    navigator.GameWindow(Game::Memory) = window.get();
     window->Show();
   }
   void cleanup() {
-    Windows() = WindowSet{};
+    navigator = WindowNavigator{};
     window.reset();
     launcher.reset();
     env.reset();
