@@ -87,28 +87,33 @@ void WindowView::paintEvent(QPaintEvent*) {
 void WindowView::keyPressEvent(QKeyEvent* event) { window_.KeyDown(KeyCode(*event)); }
 
 void WindowView::mousePressEvent(QMouseEvent* event) {
-  if (!window_.DraggedByBackground()) return;
-  if (event->button() != Qt::LeftButton) return;  // other buttons do nothing
-  // Borderless: outer and client sizes are equal, so the offset is the press position.
-  window_.Dragging = true;
-  window_.DragOffsetX = static_cast<float>(Twips(event->position().x()));
-  window_.DragOffsetY = static_cast<float>(Twips(event->position().y()));
-  grabMouse();
+  if (window_.DraggedByBackground()) WindowDrag::MouseDown(window_, event->button(), event->position());
 }
 
 void WindowView::mouseMoveEvent(QMouseEvent*) {
-  if (window_.Dragging) {
-    const QPoint cursor = QCursor::pos();
-    window_.MoveTwips(Twips(cursor.x()) - window_.DragOffsetX, Twips(cursor.y()) - window_.DragOffsetY);
-  }
+  WindowDrag::MouseMove(window_, QCursor::pos());
   window_.BackgroundMouseMove();
 }
 
-void WindowView::mouseReleaseEvent(QMouseEvent*) {
-  // Any button's release ends the drag; which one is not looked at.
-  if (!window_.Dragging) return;
-  releaseMouse();
-  window_.Dragging = false;
+void WindowView::mouseReleaseEvent(QMouseEvent*) { WindowDrag::MouseUp(window_); }
+
+void WindowDrag::MouseDown(Window& window, Qt::MouseButton button, QPointF position) {
+  if (button != Qt::LeftButton || !window.View()) return;  // other buttons do nothing
+  window.Dragging = true;
+  window.DragOffsetX = static_cast<float>(Twips(position.x()));
+  window.DragOffsetY = static_cast<float>(Twips(position.y()));
+  window.View()->grabMouse();
+}
+
+void WindowDrag::MouseMove(Window& window, QPoint cursor) {
+  if (window.Dragging)
+    window.MoveTwips(Twips(cursor.x()) - window.DragOffsetX, Twips(cursor.y()) - window.DragOffsetY);
+}
+
+void WindowDrag::MouseUp(Window& window) {
+  if (!window.Dragging) return;
+  if (window.View()) window.View()->releaseMouse();
+  window.Dragging = false;
 }
 
 void WindowView::closeEvent(QCloseEvent* event) {

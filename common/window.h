@@ -51,7 +51,8 @@ class Window : public QObject {
   // Places the window (its client area: windows are borderless) in twips.
   void MoveTwips(double left, double top);
 
-  // WindowDrag state; kept across unloads like all window state.
+  // WindowDrag state. An unload ends a drag under way (the view that held the mouse is
+  // gone), so a reloaded window never follows the pointer before a new left press.
   bool Dragging = false;
   float DragOffsetX = 0;
   float DragOffsetY = 0;
@@ -88,6 +89,20 @@ class Window : public QObject {
   Epoch loads_;  // advanced by every load and unload
   Picture background_;
   WindowView* view_ = nullptr;
+};
+
+// WindowDrag: the mouse handlers of a window's background, which move the window while the
+// left button is held. Positions are in pixels of the view; the state is in twips.
+struct WindowDrag {
+  // A left press stores the press position as the offset, sets Dragging and captures the
+  // mouse for the view; any other button does nothing. Borderless windows have equal outer
+  // and client sizes, so the offset is the press position itself.
+  static void MouseDown(Window& window, Qt::MouseButton button, QPointF position);
+  // While dragging, places the window at the pointer, given in screen pixels, less the
+  // offset.
+  static void MouseMove(Window& window, QPoint cursor);
+  // Any button's release ends the drag and the capture; which button is not looked at.
+  static void MouseUp(Window& window);
 };
 
 // The visible part of a window: a borderless top-level widget of the window's size, with no

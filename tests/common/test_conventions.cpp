@@ -126,6 +126,25 @@ class ConventionsTest : public QObject {
     QCOMPARE(view->pos(), start);
   }
 
+  // A window unloaded in the middle of a drag: the next load does not follow the pointer
+  // until a new left press, and nothing holds the mouse meanwhile.
+  void anUnloadEndsTheDragUnderWay() {
+    TestWindow window;
+    window.Show();
+    const QPoint start = window.View()->pos();
+    QCursor::setPos(start + QPoint(30, 40));
+    Send(window.View(), QEvent::MouseButtonPress, {30, 40}, Qt::LeftButton, Qt::LeftButton);
+    QVERIFY(window.Dragging);
+    window.Unload();
+    QVERIFY(!window.Dragging);
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    window.Show();
+    QCursor::setPos(start + QPoint(130, 90));
+    Send(window.View(), QEvent::MouseMove, {130, 90}, Qt::NoButton, Qt::NoButton);
+    QCOMPARE(window.View()->pos(), start);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
   void aPressOnAButtonNeverDragsTheWindow() {
     TestWindow window;
     window.Show();
