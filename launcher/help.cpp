@@ -53,58 +53,59 @@ HelpWindow::HelpWindow(Navigator& navigator)
 
 void HelpWindow::BuildControls(WindowView& view) {
   SetBackground(WindowPicture("HELP", "background"));
-  label1_ = MakeLabel(&view, 1680, 1160, 4935, 615, QString(),
-                      DesignFont(QStringLiteral("Arial Black"), 21.75), kTextColour, Qt::AlignHCenter | Qt::AlignTop);
-  label2_ = MakeLabel(&view, 1860, 1720, 4725, 4335, QString(),
-                      DesignFont(QStringLiteral("Arial Black"), 11.25), kTextColour,
-                      Qt::AlignLeft | Qt::AlignTop);
-  label2_->setWordWrap(true);
-  label2_->setTextFormat(Qt::PlainText);
-  label1_->setTextFormat(Qt::PlainText);
+  Controls& c = controls_.emplace();
+  c.label1 = MakeLabel(&view, 1680, 1160, 4935, 615, QString(),
+                       DesignFont(QStringLiteral("Arial Black"), 21.75), kTextColour,
+                       Qt::AlignHCenter | Qt::AlignTop);
+  c.label2 = MakeLabel(&view, 1860, 1720, 4725, 4335, QString(),
+                       DesignFont(QStringLiteral("Arial Black"), 11.25), kTextColour,
+                       Qt::AlignLeft | Qt::AlignTop);
+  c.label2->setWordWrap(true);
+  c.label2->setTextFormat(Qt::PlainText);
+  c.label1->setTextFormat(Qt::PlainText);
 
-  picture1_ = new PictureButton(&view, Help("Picture1"), Help("Picture2"));
-  picture1_->PlaceTwips(6800, 1130);
-  picture4_ = new PictureButton(&view, Help("Picture7"), Help("Picture8"));
-  picture4_->PlaceTwips(6800, 3149);
-  picture5_ = new PictureButton(&view, Help("Picture9"), Help("Picture10"));
-  picture5_->PlaceTwips(6800, 3820);
+  c.picture1 = new PictureButton(&view, Help("Picture1"), Help("Picture2"));
+  c.picture1->PlaceTwips(6800, 1130);
+  c.picture4 = new PictureButton(&view, Help("Picture7"), Help("Picture8"));
+  c.picture4->PlaceTwips(6800, 3149);
+  c.picture5 = new PictureButton(&view, Help("Picture9"), Help("Picture10"));
+  c.picture5->PlaceTwips(6800, 3820);
 
-  connect(picture1_, &PictureBox::clicked, this, [this] {
+  connect(c.picture1, &PictureBox::clicked, this, [this] {
     PlaySoundEffect(SoundBomb);
     ShowPage(DescriptionPage());
   });
-  connect(picture4_, &PictureBox::clicked, this, [this] {
+  connect(c.picture4, &PictureBox::clicked, this, [this] {
     PlaySoundEffect(SoundBomb);
     ShowPage(SupportPage());
   });
-  connect(picture5_, &PictureBox::clicked, this, &HelpWindow::Close);
+  connect(c.picture5, &PictureBox::clicked, this, &HelpWindow::ReturnToLauncher);
 }
 
 void HelpWindow::Load() {
+  const Controls& c = *controls_;
   const Picture cursor = WindowPicture("HELP", "Picture27");
-  for (PictureButton* b : {picture1_, picture4_, picture5_}) ButtonCursor(b, cursor);
+  for (PictureButton* b : {c.picture1, c.picture4, c.picture5}) ButtonCursor(b, cursor);
   CentreOnScreen(*this);
   ShowPage(DescriptionPage());
 }
 
-void HelpWindow::ControlsDestroyed() {
-  label1_ = label2_ = nullptr;
-  picture1_ = picture4_ = picture5_ = nullptr;
-}
+void HelpWindow::ControlsDestroyed() { controls_.reset(); }
 
 void HelpWindow::ShowPage(const HelpPage& page) {
-  label1_->setText(page.title);
-  bodyCaption_ = page.body;
+  Controls& c = *controls_;
+  c.label1->setText(page.title);
+  c.label2Caption = page.body;
   // The label breaks lines at each CR LF pair of the caption.
-  label2_->setText(QString(page.body).replace(kLineBreak, QStringLiteral("\n")));
+  c.label2->setText(QString(page.body).replace(kLineBreak, QStringLiteral("\n")));
 }
 
-void HelpWindow::Close() {
+void HelpWindow::ReturnToLauncher() {
   PlaySoundEffect(SoundBomb);
   Unload();
   navigator_.ShowLauncher();
 }
 
-void HelpWindow::CloseRequested() { Close(); }
+void HelpWindow::CloseRequested() { ReturnToLauncher(); }
 
 }  // namespace lt

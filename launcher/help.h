@@ -4,6 +4,7 @@
 // dragged, and it is unloaded whenever it closes, so every opening starts on Description.
 #include <QLabel>
 #include <QString>
+#include <optional>
 
 #include "common/navigator.h"
 #include "common/widgets.h"
@@ -29,13 +30,16 @@ class HelpWindow final : public Window {
  public:
   explicit HelpWindow(Navigator& navigator);
 
-  QLabel* Title() const { return label1_; }
-  QLabel* Body() const { return label2_; }
-  // The body as its caption holds it, lines joined with CR LF.
-  const QString& BodyCaption() const { return bodyCaption_; }
-  PictureButton* DescriptionButton() const { return picture1_; }
-  PictureButton* SupportButton() const { return picture4_; }
-  PictureButton* CloseButton() const { return picture5_; }
+  QLabel* Title() const { return Loaded(&Controls::label1); }
+  QLabel* Body() const { return Loaded(&Controls::label2); }
+  // The body as its caption holds it, lines joined with CR LF; empty while not loaded.
+  QString BodyCaption() const { return controls_ ? controls_->label2Caption : QString(); }
+  PictureButton* DescriptionButton() const { return Loaded(&Controls::picture1); }
+  PictureButton* SupportButton() const { return Loaded(&Controls::picture4); }
+  PictureButton* CloseButton() const { return Loaded(&Controls::picture5); }
+
+  // The close button's action: back to the launcher, unloading the window.
+  void ReturnToLauncher();
 
  protected:
   void BuildControls(WindowView& view) override;
@@ -45,16 +49,25 @@ class HelpWindow final : public Window {
   bool DraggedByBackground() const override { return false; }
 
  private:
+  // The controls of the loaded view, dropped all at once when the window closes. The labels
+  // are the window's only state, so every opening starts afresh.
+  struct Controls {
+    QLabel* label1 = nullptr;            // the page title
+    QLabel* label2 = nullptr;            // the page body
+    QString label2Caption;               // the body's caption, lines joined with CR LF
+    PictureButton* picture1 = nullptr;   // the Description button
+    PictureButton* picture4 = nullptr;   // the Support button
+    PictureButton* picture5 = nullptr;   // the close button, QUIT TO MENU
+  };
+  template <typename T>
+  T* Loaded(T* Controls::*control) const {
+    return controls_ ? (*controls_).*control : nullptr;
+  }
+
   void ShowPage(const HelpPage& page);
-  void Close();
 
   Navigator& navigator_;
-  QString bodyCaption_;
-  QLabel* label1_ = nullptr;
-  QLabel* label2_ = nullptr;
-  PictureButton* picture1_ = nullptr;
-  PictureButton* picture4_ = nullptr;
-  PictureButton* picture5_ = nullptr;
+  std::optional<Controls> controls_;
 };
 
 }  // namespace lt

@@ -13,17 +13,37 @@ namespace lt {
 
 namespace {
 
+// The three orders in which a menu entry leaves the launcher for its game.
+enum class LaunchOrder {
+  GameFirst,   // hide the panel; SoundBomb; show the game; hide the launcher
+  HideFirst,   // hide the panel; SoundBomb; hide the launcher; show the game
+  SoundFirst,  // SoundBomb; hide the panel; hide the launcher; show the game
+};
+
 struct EntryDesign {
+  Game game;             // the game window it opens
   double top;            // in the panel, twips
   const char* released;  // STApic faces
   const char* pressed;
+  LaunchOrder order;
 };
 
 // Panel order: Lustran, Animal, Integrate, Rorer Udu, Cross, Large Drop, Super Baffling.
-constexpr EntryDesign kEntries[7] = {
-    {850, "Picture6", "Picture7"},   {1478, "Picture8", "Picture11"}, {2106, "Picture12", "Picture13"},
-    {2734, "Picture14", "Picture15"}, {3362, "Picture18", "Picture19"}, {3990, "Picture20", "Picture21"},
-    {4620, "Picture24", "Picture25"},
+constexpr EntryDesign kEntries[kGameCount] = {
+    {.game = Game::Lustran, .top = 850, .released = "Picture6", .pressed = "Picture7",
+     .order = LaunchOrder::GameFirst},
+    {.game = Game::Animal, .top = 1478, .released = "Picture8", .pressed = "Picture11",
+     .order = LaunchOrder::GameFirst},
+    {.game = Game::Integrate, .top = 2106, .released = "Picture12", .pressed = "Picture13",
+     .order = LaunchOrder::GameFirst},
+    {.game = Game::Gem, .top = 2734, .released = "Picture14", .pressed = "Picture15",
+     .order = LaunchOrder::HideFirst},
+    {.game = Game::Memory, .top = 3362, .released = "Picture18", .pressed = "Picture19",
+     .order = LaunchOrder::HideFirst},
+    {.game = Game::LargeDrop, .top = 3990, .released = "Picture20", .pressed = "Picture21",
+     .order = LaunchOrder::SoundFirst},
+    {.game = Game::Baffling, .top = 4620, .released = "Picture24", .pressed = "Picture25",
+     .order = LaunchOrder::SoundFirst},
 };
 
 Picture Sta(const char* control) { return banks::Get("STApic", control); }
@@ -52,81 +72,78 @@ StartWindow::StartWindow(Navigator& navigator, MusicOutput& music, QString sound
 
 void StartWindow::BuildControls(WindowView& view) {
   SetBackground(WindowPicture("start", "background"));
+  Controls& c = controls_.emplace();
 
-  picture1_ = new PictureButton(&view, Sta("Picture3"), Sta("Picture5"));
-  picture1_->SetHoverFace(Sta("Picture4"));
-  picture1_->PlaceTwips(3870, 5620);
-  connect(picture1_, &PictureBox::clicked, this, [this] { picture2_->show(); });
+  c.picture1 = new PictureButton(&view, Sta("Picture3"), Sta("Picture5"));
+  c.picture1->SetHoverFace(Sta("Picture4"));
+  c.picture1->PlaceTwips(3870, 5620);
 
-  picture23_ = new PictureButton(&view, Sta("Picture1"), Sta("Picture2"));
-  picture23_->PlaceTwips(10800, 120);
-  connect(picture23_, &PictureBox::clicked, this, &StartWindow::Help);
+  c.picture23 = new PictureButton(&view, Sta("Picture1"), Sta("Picture2"));
+  c.picture23->PlaceTwips(10800, 120);
+  connect(c.picture23, &PictureBox::clicked, this, &StartWindow::Help);
 
-  picture17_ = new PictureButton(&view, Sta("Picture9"), Sta("Picture10"));
-  picture17_->PlaceTwips(11280, 120);
-  connect(picture17_, &PictureBox::clicked, this, &StartWindow::Exit);
+  c.picture17 = new PictureButton(&view, Sta("Picture9"), Sta("Picture10"));
+  c.picture17->PlaceTwips(11280, 120);
+  connect(c.picture17, &PictureBox::clicked, this, &StartWindow::Exit);
 
   // The menu panel lies above the main button and covers it while open.
-  picture2_ = new PictureBox(&view, WindowPicture("start", "Picture2"));
-  picture2_->PlaceTwips(3360, 970);
-  picture2_->hide();
+  PictureBox* panel = c.picture2 = new PictureBox(&view, WindowPicture("start", "Picture2"));
+  panel->PlaceTwips(3360, 970);
+  panel->hide();
+  connect(c.picture1, &PictureBox::clicked, panel, &QWidget::show);
 
-  picture14_ = new PictureButton(picture2_, WindowPicture("start", "Picture15"),
-                                 WindowPicture("start", "Picture16"));
-  picture14_->PlaceTwips(5400, 90);
-  connect(picture14_, &PictureBox::clicked, this, [this] { picture2_->hide(); });
+  c.picture14 = new PictureButton(panel, WindowPicture("start", "Picture15"),
+                                  WindowPicture("start", "Picture16"));
+  c.picture14->PlaceTwips(5400, 90);
+  connect(c.picture14, &PictureBox::clicked, panel, &QWidget::hide);
 
-  for (int i = 0; i < 7; ++i) {
-    entries_[i] = new PictureButton(picture2_, Sta(kEntries[i].released), Sta(kEntries[i].pressed));
-    entries_[i]->PlaceTwips(520, kEntries[i].top);
-    connect(entries_[i], &PictureBox::clicked, this, [this, i] { LaunchGame(i); });
+  for (std::size_t i = 0; i < kGameCount; ++i) {
+    PictureButton*& entry = c.entries[i];
+    entry = new PictureButton(panel, Sta(kEntries[i].released), Sta(kEntries[i].pressed));
+    entry->PlaceTwips(520, kEntries[i].top);
+    connect(entry, &PictureBox::clicked, this, [this, i] { LaunchGame(static_cast<int>(i)); });
   }
 
-  timer2_ = new QTimer(&view);
-  connect(timer2_, &QTimer::timeout, this, [this] { jukebox_.Tick(); });
+  c.timer2 = new QTimer(&view);
+  connect(c.timer2, &QTimer::timeout, this, [this] { jukebox_.Tick(); });
 }
 
 void StartWindow::Load() {
+  const Controls& c = *controls_;
   CentreOnScreen(*this);
   // The help and exit buttons take the cursor of the hidden picture, the main button, the
   // entries and the panel's close button the icon of the hidden label.
   const Picture pointer = WindowPicture("start", "Picture11");
   const Picture hand = WindowPicture("start", "Label14");
-  ButtonCursor(picture17_, pointer);
-  ButtonCursor(picture23_, pointer);
-  ButtonCursor(picture1_, hand);
-  for (PictureButton* entry : entries_) ButtonCursor(entry, hand);
-  ButtonCursor(picture14_, hand);
+  ButtonCursor(c.picture17, pointer);
+  ButtonCursor(c.picture23, pointer);
+  ButtonCursor(c.picture1, hand);
+  for (PictureButton* entry : c.entries) ButtonCursor(entry, hand);
+  ButtonCursor(c.picture14, hand);
   banks::Load("STApic");
-  timer2_->start(1000);
+  c.timer2->start(1000);
   jukebox_.Start();
 }
 
-void StartWindow::ControlsDestroyed() {
-  picture1_ = picture14_ = picture23_ = picture17_ = nullptr;
-  picture2_ = nullptr;
-  for (auto*& entry : entries_) entry = nullptr;
-  timer2_ = nullptr;
-}
+void StartWindow::ControlsDestroyed() { controls_.reset(); }
 
 void StartWindow::LaunchGame(int entry) {
-  const Game game = static_cast<Game>(entry);
-  if (entry <= 2) {
-    // Lustran, Animal, Integrate: the game is visible before the launcher hides.
-    picture2_->hide();
+  const EntryDesign& design = kEntries[entry];
+  QWidget* panel = controls_->picture2;
+  if (design.order == LaunchOrder::SoundFirst) {
     PlaySoundEffect(SoundBomb);
-    navigator_.ShowGame(game);
-    Hide();
-  } else if (entry <= 4) {
-    picture2_->hide();
-    PlaySoundEffect(SoundBomb);
-    Hide();
-    navigator_.ShowGame(game);
+    panel->hide();
   } else {
+    panel->hide();
     PlaySoundEffect(SoundBomb);
-    picture2_->hide();
+  }
+  if (design.order == LaunchOrder::GameFirst) {
+    // The game is visible, its load run, before the launcher hides.
+    navigator_.ShowGame(design.game);
     Hide();
-    navigator_.ShowGame(game);
+  } else {
+    Hide();
+    navigator_.ShowGame(design.game);
   }
 }
 
@@ -160,7 +177,7 @@ void StartWindow::Exit() {
 void StartWindow::CloseRequested() { Exit(); }
 
 void StartWindow::BackgroundMouseMove() {
-  if (picture1_) picture1_->SetPicture(Sta("Picture3"));
+  if (controls_) controls_->picture1->SetPicture(Sta("Picture3"));
 }
 
 }  // namespace lt

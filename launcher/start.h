@@ -5,8 +5,11 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVariant>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "common/navigator.h"
 #include "common/widgets.h"
@@ -30,16 +33,18 @@ class StartWindow final : public Window {
               std::function<void()> exitProgram);
 
   // The controls, for tests; null while not loaded.
-  PictureButton* MainButton() const { return picture1_; }
-  PictureBox* Panel() const { return picture2_; }
-  PictureButton* PanelClose() const { return picture14_; }
+  PictureButton* MainButton() const { return Loaded(&Controls::picture1); }
+  PictureBox* Panel() const { return Loaded(&Controls::picture2); }
+  PictureButton* PanelClose() const { return Loaded(&Controls::picture14); }
   // Menu entries in panel order: Lustran, Animal, Integrate, Rorer Udu, Cross, Large Drop,
   // Super Baffling.
-  PictureButton* Entry(int i) const { return entries_[i]; }
-  PictureButton* HelpButton() const { return picture23_; }
-  PictureButton* ExitButton() const { return picture17_; }
+  PictureButton* Entry(int i) const {
+    return controls_ ? controls_->entries[static_cast<std::size_t>(i)] : nullptr;
+  }
+  PictureButton* HelpButton() const { return Loaded(&Controls::picture23); }
+  PictureButton* ExitButton() const { return Loaded(&Controls::picture17); }
   const Jukebox& Music() const { return jukebox_; }
-  QTimer* MusicTimer() const { return timer2_; }
+  QTimer* MusicTimer() const { return Loaded(&Controls::timer2); }
 
   // The entries' actions, as a click on them runs them.
   void LaunchGame(int entry);
@@ -73,6 +78,23 @@ class StartWindow final : public Window {
   void BackgroundMouseMove() override;
 
  private:
+  // The controls of the loaded view; the launcher is never unloaded, but an unload would
+  // drop them all at once.
+  struct Controls {
+    PictureButton* picture1 = nullptr;   // the main button, NEW GAME: opens the menu panel
+    PictureBox* picture2 = nullptr;      // the menu panel, GAME SELECT, hidden at load
+    PictureButton* picture14 = nullptr;  // the panel's close button, in the panel
+    // The seven menu entries, in the panel (Picture3, 4, 5, 6, 9, 10, 13), in panel order.
+    std::array<PictureButton*, kGameCount> entries{};
+    PictureButton* picture23 = nullptr;  // the help button, a question mark
+    PictureButton* picture17 = nullptr;  // the exit button
+    QTimer* timer2 = nullptr;            // the jukebox's one-second tick
+  };
+  template <typename T>
+  T* Loaded(T* Controls::*control) const {
+    return controls_ ? (*controls_).*control : nullptr;
+  }
+
   void Help();
   void Exit();
 
@@ -80,13 +102,7 @@ class StartWindow final : public Window {
   Jukebox jukebox_;
   std::function<void()> exitProgram_;
   UrlOpener openUrl_;
-  PictureButton* picture1_ = nullptr;
-  PictureBox* picture2_ = nullptr;
-  PictureButton* picture14_ = nullptr;
-  PictureButton* entries_[7] = {};
-  PictureButton* picture23_ = nullptr;
-  PictureButton* picture17_ = nullptr;
-  QTimer* timer2_ = nullptr;
+  std::optional<Controls> controls_;
 };
 
 }  // namespace lt
