@@ -201,6 +201,31 @@ class LauncherTest : public QObject {
     QCOMPARE(help->Title()->text(), QString("Description"));
   }
 
+  // The help window's page after its buttons were clicked, in order ("D" Description, "S"
+  // Support): each click plays the bomb and builds its page again.
+  void helpPagesFollowTheirButtons_data() {
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("as it opens") << "" << "Description";
+    QTest::newRow("Description while it shows") << "D" << "Description";
+    QTest::newRow("Support") << "S" << "Support";
+    QTest::newRow("Support, then Description") << "SD" << "Description";
+    QTest::newRow("Support twice") << "SS" << "Support";
+  }
+  void helpPagesFollowTheirButtons() {
+    QFETCH(QString, clicks);
+    QFETCH(QString, title);
+    Click(start->HelpButton());
+    sound.played.clear();
+    for (QChar c : clicks) Click(c == 'D' ? help->DescriptionButton() : help->SupportButton());
+    const HelpPage page = title == "Description" ? DescriptionPage() : SupportPage();
+    QCOMPARE(help->Title()->text(), page.title);
+    QCOMPARE(help->BodyCaption(), page.body);
+    // The label shows one line for each line of the caption.
+    QCOMPARE(help->Body()->text().split('\n'), page.body.split("\r\n"));
+    QCOMPARE(sound.played, std::vector<std::int32_t>(static_cast<std::size_t>(clicks.size()), SoundBomb));
+  }
+
   void helpCannotBeDragged() {
     Click(start->HelpButton());
     const QPoint before = help->View()->pos();
@@ -222,6 +247,65 @@ class LauncherTest : public QObject {
     QCOMPARE(support.size(), 3);
     QCOMPARE(support[0], QString("    Lustran Tumbrix"));
     QCOMPARE(support[1], QString("    E-Mail: support@example.org"));
+  }
+
+  // The main button's face after a run of mouse events: "move" over it, "press" and
+  // "release" on it, "help" a move over the help button, "background" a move over the
+  // window's background, "leave" the pointer leaving it.
+  void mainButtonFaceFollowsTheMouse_data() {
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QString>("face");  // STApic control
+    QTest::newRow("a move over it") << QStringList{"move"} << "Picture4";
+    QTest::newRow("a press") << QStringList{"press"} << "Picture5";
+    QTest::newRow("a move while held") << QStringList{"press", "move"} << "Picture4";
+    QTest::newRow("a release after the move") << QStringList{"press", "move", "release"} << "Picture3";
+    QTest::newRow("then over another control") << QStringList{"move", "help"} << "Picture4";
+    QTest::newRow("then out of it") << QStringList{"move", "leave"} << "Picture4";
+    QTest::newRow("then over the background") << QStringList{"move", "background"} << "Picture3";
+    QTest::newRow("back over it") << QStringList{"move", "background", "move"} << "Picture4";
+  }
+  void mainButtonFaceFollowsTheMouse() {
+    QFETCH(QStringList, events);
+    QFETCH(QString, face);
+    PictureButton* b = start->MainButton();
+    const auto move = [](QWidget* w, Qt::MouseButtons held) {
+      QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), QPointF(w->mapToGlobal(QPoint(5, 5))), Qt::NoButton,
+                    held, Qt::NoModifier);
+      QApplication::sendEvent(w, &e);
+    };
+    Qt::MouseButtons held = Qt::NoButton;
+    for (const QString& event : events) {
+      if (event == "move") move(b, held);
+      if (event == "help") move(start->HelpButton(), held);
+      if (event == "background") move(start->View(), held);
+      if (event == "press") {
+        QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
+        held = Qt::LeftButton;
+      }
+      if (event == "release") {
+        QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(5, 5));
+        held = Qt::NoButton;
+      }
+      if (event == "leave") {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(b, &leave);
+      }
+    }
+    QVERIFY(SamePicture(b->GetPicture(), banks::Get("STApic", face.toLatin1().constData())));
+    QVERIFY(sound.played.empty());
+  }
+
+  // While the panel is open it covers the main button: every point of the button belongs to
+  // the panel or its controls.
+  void theOpenPanelCoversTheMainButton() {
+    Click(start->MainButton());
+    const QRect button = start->MainButton()->geometry();
+    for (int y = button.top(); y <= button.bottom(); y += 5) {
+      for (int x = button.left(); x <= button.right(); x += 5) {
+        const QWidget* at = start->View()->childAt(x, y);
+        QVERIFY2(at == start->Panel() || start->Panel()->isAncestorOf(at), qPrintable(QString("%1, %2").arg(x).arg(y)));
+      }
+    }
   }
 
   void mainButtonHoverFace() {
