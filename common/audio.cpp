@@ -68,6 +68,35 @@ QString EffectFileName(std::int32_t effect) {
   }
 }
 
+bool IsSaneWavFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const qint64 size = file.size();
+  if (size < 12 || size > kMaxEffectFileBytes) return false;
+  const auto le32 = [](const QByteArray& b, int at) {
+    return qint64(quint8(b[at])) | qint64(quint8(b[at + 1])) << 8 | qint64(quint8(b[at + 2])) << 16 |
+           qint64(quint8(b[at + 3])) << 24;
+  };
+  const QByteArray head = file.read(12);
+  if (head.size() != 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") return false;
+  if (le32(head, 4) > size - 8) return false;
+  // The chunks, up to the data chunk: the format chunk must come first, as the decoder wants.
+  bool format = false;
+  qint64 at = 12;
+  while (at + 8 <= size) {
+    if (!file.seek(at)) return false;
+    const QByteArray chunk = file.read(8);
+    if (chunk.size() != 8) return false;
+    const qint64 length = le32(chunk, 4);
+    const qint64 body = at + 8;
+    if (length > size - body) return false;
+    if (chunk.startsWith("fmt ")) format = length >= 16;
+    if (chunk.startsWith("data")) return format && length > 0;
+    at = body + length + (length & 1);
+  }
+  return false;
+}
+
 EffectPlayer::EffectPlayer(EffectDevice& device, QString folder)
     : device_(device), folder_(std::move(folder)) {}
 
@@ -102,7 +131,7 @@ void EffectPlayer::Play(std::int32_t effect) {
     entry.present = true;
     entry.size = size;
     entry.modified = modified;
-    entry.sample = device_.Load(file.filePath());
+    if (IsSaneWavFile(file.filePath())) entry.sample = device_.Load(file.filePath());
   }
   if (!entry.sample) return;  // unreadable or not a WAV file: silence
   device_.Play(entry.sample);

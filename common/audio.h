@@ -55,10 +55,19 @@ class EffectDevice {
 // The program's effect device: one channel of the SDL2_mixer device that Open() opened.
 EffectDevice& MixerEffectDevice();
 
+// The largest effect file that is decoded: a few seconds of sound are some hundred kilobytes.
+inline constexpr qint64 kMaxEffectFileBytes = 8 * 1024 * 1024;
+
+// Whether the file is a WAV file worth handing to the decoder: a RIFF/WAVE header, a format
+// chunk and a data chunk, no declared length beyond what the file holds, and at most
+// kMaxEffectFileBytes in all. Anything else (a MIDI file under a WAV name, a header that claims
+// gigabytes) would make the decoder render or allocate for seconds.
+bool IsSaneWavFile(const QString& path);
+
 // Plays effect numbers through an EffectDevice. Each file is decoded once and kept; a file
 // whose size or modification time changed is decoded again, and one that vanished is
-// dropped, both checked at every play. A file that fails to decode is not tried again until
-// it changes.
+// dropped, both checked at every play. A file that fails IsSaneWavFile is not decoded; it, and
+// a file that fails to decode, are not tried again until they change.
 class EffectPlayer final : public SoundService {
  public:
   EffectPlayer(EffectDevice& device, QString folder);

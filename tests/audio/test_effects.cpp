@@ -14,8 +14,8 @@ using namespace lt::audio;
 
 namespace {
 
-// A device with one channel. Samples are numbered in load order; a file whose content is
-// "broken" does not decode.
+// A device with one channel. Samples are numbered in load order; a file whose content ends
+// with "broken" does not decode.
 class FakeDevice final : public EffectDevice {
  public:
   bool ready = true;
@@ -29,7 +29,7 @@ class FakeDevice final : public EffectDevice {
     const QString name = path.section(QLatin1Char('/'), -1);
     log << "load " + name;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.readAll() == "broken") return nullptr;
+    if (!f.open(QIODevice::ReadOnly) || f.readAll().endsWith("broken")) return nullptr;
     live[++loaded] = name;
     return reinterpret_cast<Sample>(static_cast<quintptr>(loaded));
   }
@@ -54,6 +54,21 @@ class FakeDevice final : public EffectDevice {
   static int Number(Sample s) { return static_cast<int>(reinterpret_cast<quintptr>(s)); }
 };
 
+// A WAV file: RIFF/WAVE header, a format chunk for 16-bit mono at 44.1 kHz and `data` as the
+// samples.
+QByteArray Wav(const QByteArray& data, quint32 declaredRiff = 0, quint32 declaredData = 0) {
+  const auto le = [](quint32 v, int bytes) {
+    QByteArray b;
+    for (int i = 0; i < bytes; ++i) b.append(char((v >> (8 * i)) & 0xff));
+    return b;
+  };
+  const quint32 dataLength = declaredData ? declaredData : quint32(data.size());
+  QByteArray w = "RIFF" + le(declaredRiff ? declaredRiff : quint32(36 + data.size()), 4) + "WAVE";
+  w += "fmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(44100, 4) + le(88200, 4) + le(2, 2) + le(16, 2);
+  w += "data" + le(dataLength, 4) + data;
+  return w;
+}
+
 }  // namespace
 
 class EffectsTest : public QObject {
@@ -68,7 +83,7 @@ class EffectsTest : public QObject {
     f.write(content);
   }
   void WriteAll() {
-    for (int e = 0; e <= 4; ++e) Write(EffectFileName(e), "RIFF" + QByteArray::number(e));
+    for (int e = 0; e <= 4; ++e) Write(EffectFileName(e), Wav(QByteArray::number(e)));
   }
 
  private slots:
@@ -189,7 +204,7 @@ class EffectsTest : public QObject {
     FakeDevice device;
     EffectPlayer player(device, folder);
     player.Play(SoundApple);
-    Write("apple.wav", sameSize ? QByteArray("RIFF9") : QByteArray("RIFF-longer"));
+    Write("apple.wav", sameSize ? Wav("9") : Wav("-longer"));
     QFile f(folder + "apple.wav");
     QVERIFY(f.open(QIODevice::ReadWrite));
     QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
@@ -216,7 +231,7 @@ class EffectsTest : public QObject {
     QCOMPARE(device.Playing(), QString());
 
     // Back again: decoded anew.
-    Write("apple.wav", "RIFFagain");
+    Write("apple.wav", Wav("again"));
     player.Play(SoundApple);
     player.Play(SoundBomb);
     QVERIFY(QFile::remove(folder + "apple.wav"));
@@ -230,7 +245,7 @@ class EffectsTest : public QObject {
   // A file that does not decode is silent and not tried again until it changes.
   void brokenFileIsSilent() {
     WriteAll();
-    Write("win.wav", "broken");
+    Write("win.wav", Wav("broken"));
     FakeDevice device;
     EffectPlayer player(device, folder);
     player.Play(SoundBomb);
@@ -238,10 +253,51 @@ class EffectsTest : public QObject {
     player.Play(SoundWin);
     QCOMPARE(device.log, (QStringList{"load bomb.wav", "play bomb.wav", "load win.wav"}));
     QCOMPARE(device.Playing(), QString("bomb.wav"));  // the broken effect cut nothing off
-    Write("win.wav", "RIFF-repaired");
+    Write("win.wav", Wav("-repaired"));
     device.log.clear();
     player.Play(SoundWin);
     QCOMPARE(device.log, (QStringList{"load win.wav", "play win.wav"}));
+  }
+
+  // Files that are no sane WAV file never reach the decoder: silence, the effect playing goes
+  // on, and the file is not looked into again until it changes.
+  void insaneFileIsNotDecoded_data() {
+    QTest::addColumn<QByteArray>("content");
+    QFile midi(QStringLiteral(LT_SOURCE_DIR "/sound/101.mid"));
+    QVERIFY(midi.open(QIODevice::ReadOnly));
+    QTest::newRow("MIDI file") << midi.readAll();
+    QTest::newRow("data claims 4 GB") << Wav("1234", 0, 0xFFFFFFF0u);
+    QTest::newRow("RIFF claims 4 GB") << Wav("1234", 0xFFFFFFF0u);
+    QTest::newRow("data one byte past the end") << Wav("1234", 0, 5);
+    QTest::newRow("larger than the cap") << Wav(QByteArray(int(kMaxEffectFileBytes), '\0'));
+    QTest::newRow("RIFF of another form") << Wav("1234").replace(8, 4, "AVI ");
+    QTest::newRow("no format chunk") << Wav("1234", 4 + 12).remove(12, 24);
+    QTest::newRow("no data chunk") << Wav("", 28).left(36);
+    QTest::newRow("text") << QByteArray("not a wave file at all");
+    QTest::newRow("empty") << QByteArray();
+  }
+  void insaneFileIsNotDecoded() {
+    QFETCH(QByteArray, content);
+    WriteAll();
+    Write("win.wav", content);
+    QVERIFY(!IsSaneWavFile(folder + "win.wav"));
+    QVERIFY(IsSaneWavFile(folder + "bomb.wav"));
+    FakeDevice device;
+    EffectPlayer player(device, folder);
+    player.Play(SoundBomb);
+    player.Play(SoundWin);
+    player.Play(SoundWin);
+    QCOMPARE(device.log, (QStringList{"load bomb.wav", "play bomb.wav"}));
+    QCOMPARE(device.Playing(), QString("bomb.wav"));
+  }
+
+  // The shipped effects pass the check, and so does a file exactly at the cap.
+  void saneFilesAreDecoded() {
+    for (int e = 0; e <= 4; ++e)
+      QVERIFY2(IsSaneWavFile(QStringLiteral(LT_SOURCE_DIR "/sound/") + EffectFileName(e)),
+               qPrintable(EffectFileName(e)));
+    Write("win.wav", Wav(QByteArray(int(kMaxEffectFileBytes) - 44, '\0')));
+    QVERIFY(IsSaneWavFile(folder + "win.wav"));
   }
 
   void clearFreesEverything() {
