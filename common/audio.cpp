@@ -3,59 +3,33 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include <chrono>
+
+#include "common/audio_backend.h"
 
 namespace lt::audio {
 
 namespace {
 
-// The one mixer channel the effects play on: starting an effect there halts the one before.
-constexpr int kEffectChannel = 0;
-// The music volume, out of MIX_MAX_VOLUME (128).
-constexpr int kMusicVolume = 48;
-
-// The General MIDI soundfont of the timgm6mb-soundfont package, with the system's default
-// General MIDI soundfont as a stand-in.
-constexpr const char* kSoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2",
-                                       "/usr/share/sounds/sf2/default-GM.sf2"};
-
-bool g_open = false;
-Mix_Music* g_music = nullptr;
-
-class SdlEffectDevice final : public EffectDevice {
- public:
-  bool Ready() override { return g_open; }
-  Sample Load(const QString& path) override {
-    return g_open ? Mix_LoadWAV(QFile::encodeName(path).constData()) : nullptr;
-  }
-  void Free(Sample sample) override { Mix_FreeChunk(static_cast<Mix_Chunk*>(sample)); }
-  void Play(Sample sample) override {
-    if (g_open) Mix_PlayChannel(kEffectChannel, static_cast<Mix_Chunk*>(sample), 0);
-  }
-  void Halt() override {
-    if (g_open) Mix_HaltChannel(kEffectChannel);
-  }
-};
-
 EffectPlayer& Player() {
-  static EffectPlayer player(MixerEffectDevice(), SoundFolder());
+  static EffectPlayer player(backend::Effects(), SoundFolder());
   return player;
 }
 
-void StopMusic() {
-  if (!g_music) return;
-  Mix_HaltMusic();
-  Mix_FreeMusic(g_music);
-  g_music = nullptr;
+// The program's music: its worker thread and the loader that feeds it. The worker is made
+// first, so it is joined before the loader goes.
+WorkerThread& Worker() {
+  static WorkerThread worker;
+  return worker;
+}
+MusicLoader& Loader() {
+  static MusicLoader loader(backend::Music(), Worker());
+  return loader;
 }
 
 }  // namespace
 
-EffectDevice& MixerEffectDevice() {
-  static SdlEffectDevice device;
-  return device;
-}
+EffectDevice& MixerEffectDevice() { return backend::Effects(); }
 
 QString EffectFileName(std::int32_t effect) {
   switch (effect) {
@@ -144,61 +118,118 @@ void EffectPlayer::Clear() {
   for (Cached& entry : cache_) Drop(entry);
 }
 
-bool Open() {
-  if (g_open) return true;
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // The music is made for FluidSynth with the General MIDI soundfont; SDL2_mixer's own
-  // Timidity, which it tries first, would play it with whatever patches a system configures.
-  SDL_SetHint("SDL_MIXER_DISABLE_TIMIDITY", "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  for (const char* font : kSoundFonts) {
-    if (QFileInfo(QString::fromLatin1(font)).isFile()) {
-      Mix_SetSoundFonts(font);
-      break;
-    }
+QStringList MusicFilesFor(const QString& midiPath) {
+  QStringList files;
+  if (midiPath.endsWith(QLatin1String(".mid"), Qt::CaseInsensitive)) {
+    const QString recording = midiPath.chopped(4) + QStringLiteral(".ogg");
+    if (QFileInfo(recording).isFile()) files << recording;
   }
-  Mix_Init(MIX_INIT_MID);  // MIDI may be missing: then the music is silent, the rest works
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
-  // The soundfont's voices are loud at the mixer's full music volume (a synthesiser gain of
-  // 1.2): play the music at a synthesiser gain of about 0.45, under the effects.
-  Mix_VolumeMusic(kMusicVolume);
-  g_open = true;
-  return true;
+  files << midiPath;
+  return files;
 }
+
+MusicLoader::MusicLoader(MusicDevice& device, JobRunner& runner) : device_(device), runner_(runner) {}
+
+void MusicLoader::Request(const QString& midiPath) {
+  const std::uint64_t request = ++latest_;
+  runner_.Post([this, request, midiPath] { Run(request, midiPath); });
+}
+
+void MusicLoader::Run(std::uint64_t request, const QString& midiPath) {
+  const auto current = [&] { return latest_ == request; };
+  if (!current() || !device_.Ready()) return;
+  std::unique_ptr<MusicTrack> track;
+  for (const QString& file : MusicFilesFor(midiPath)) {
+    track = device_.Load(file);
+    if (track || !current()) break;
+  }
+  // Superseded while loading: what was loaded is freed here, and the newer request plays.
+  if (!current()) return;
+  device_.Start(std::move(track));
+}
+
+WorkerThread::~WorkerThread() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+    jobs_.clear();
+  }
+  wake_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+void WorkerThread::Post(std::function<void()> job) {
+  {
+    const std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+}
+
+void WorkerThread::Start(std::function<void()> first) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (first) jobs_.push_front(std::move(first));
+    if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+  }
+  wake_.notify_one();
+}
+
+bool WorkerThread::WaitIdle(int timeoutMs) {
+  std::unique_lock lock(mutex_);
+  if (!thread_.joinable()) return false;
+  return idle_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                        [this] { return jobs_.empty() && !running_; });
+}
+
+void WorkerThread::Loop() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    if (stopping_) return;
+    std::function<void()> job = std::move(jobs_.front());
+    jobs_.pop_front();
+    running_ = true;
+    lock.unlock();
+    job();
+    job = nullptr;  // what the job holds goes before the worker counts as idle
+    lock.lock();
+    running_ = false;
+    if (jobs_.empty()) idle_.notify_all();
+  }
+}
+
+bool Open() { return backend::OpenDevice(); }
 
 SoundService& Effects() { return Player(); }
 
-bool PlayMusic(const QString& path) {
-  if (!g_open) return false;
-  Mix_Music* next = nullptr;
-  if (QFileInfo(path).isFile()) next = Mix_LoadMUS(QFile::encodeName(path).constData());
-  if (!next) {
-    StopMusic();
-    return false;
-  }
-  // Starting the new track halts the old one; only then is the old one freed.
-  if (Mix_PlayMusic(next, 0) != 0) {
-    Mix_FreeMusic(next);
-    StopMusic();
-    return false;
-  }
-  if (g_music) Mix_FreeMusic(g_music);
-  g_music = next;
-  return true;
+void OpenInBackground() {
+  Worker().Start([] { backend::OpenDevice(); });
 }
 
+void RequestMusic(const QString& midiPath) { Loader().Request(midiPath); }
+
+bool WaitForMusic(int timeoutMs) {
+  Worker().Start();
+  return Worker().WaitIdle(timeoutMs);
+}
+
+bool PlayMusic(const QString& midiPath) {
+  RequestMusic(midiPath);
+  return WaitForMusic() && MusicPlaying();
+}
+
+MusicKind PlayingMusic() { return backend::Playing(); }
+
+int SoundFontLoads() { return backend::SoundFontLoads(); }
+
+std::vector<std::int16_t> RenderMidi(const QString& midiPath) { return backend::RenderMidi(midiPath); }
+
 void CloseAll() {
-  if (!g_open) return;
+  Loader().Cancel();
+  if (!backend::DeviceOpen()) return;
   Player().Clear();
-  StopMusic();
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  g_open = false;
+  backend::CloseDevice();
 }
 
 QString SoundFolder() {

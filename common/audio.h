@@ -1,20 +1,38 @@
 #pragma once
-// The audio back end: the sound effects and the MIDI music, both on one SDL2_mixer device.
+// The audio back end: the sound effects and the music, both on one SDL2_mixer device. A
+// track plays as its rendered recording ("101.ogg") where the sound folder has one, or else
+// is synthesised from its MIDI file ("101.mid") by FluidSynth with the General MIDI
+// soundfont; one synthesiser serves the whole run.
 //
-// Everything here is silent rather than failing: with no audio device, no soundfont or a
-// missing or broken file, nothing plays and nothing is reported.
+// The sound libraries are loaded at run time, when the device is first opened, so that
+// starting the program does not wait for them. Music work (opening the device, loading the
+// soundfont, loading and starting a track) runs on a worker thread of its own; the caller's
+// thread only hands requests over.
+//
+// Everything here is silent rather than failing: with no sound library, no audio device, no
+// soundfont or a missing or broken file, nothing plays and nothing is reported.
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "common/services.h"
 
 namespace lt::audio {
 
-// Opens the audio device once (the audio subsystem of SDL only, no signal handlers), with
-// MIDI through the General MIDI soundfont. False when there is no device; then everything
-// stays silent. Calling it again while the device is open does nothing.
+// Opens the audio device once (the audio subsystem of SDL only, no signal handlers): 16-bit
+// stereo at kMusicRate, 1024 frames a buffer. False when there is no sound library or no
+// device; then everything stays silent. Calling it again while the device is open does
+// nothing. Runs on the calling thread.
 bool Open();
 
 // The effect service: effects 0..4 play "apple.wav", "win.wav", "bomb.wav", "gameover.wav"
@@ -22,12 +40,123 @@ bool Open();
 // off the one still playing. Any other number plays nothing.
 SoundService& Effects();
 
-// Plays a standard MIDI file once, at once, in place of the track playing. False, with the
-// old track stopped, when the file is missing or cannot be played or there is no device.
-bool PlayMusic(const QString& path);
+// The program's music, on the back end's worker thread. Requests made before the worker
+// starts wait for it.
+//
+// Starts the worker, which first opens the device (Open) and then takes the requests made
+// so far. The program calls it once its first window is on the screen.
+void OpenInBackground();
+// Asks for the track of a MIDI file's number ("<folder>/101.mid": "101.ogg" beside it, or
+// the MIDI file) to play at once in place of the track playing, and returns at once. A track
+// that cannot be played stops the one playing. A request superseded by a newer one before it
+// is done never plays.
+void RequestMusic(const QString& midiPath);
+// Starts the worker if it is not running and waits until it has nothing left to do, for at
+// most `timeoutMs`. False when it was still busy then.
+bool WaitForMusic(int timeoutMs = 10000);
+// RequestMusic, then WaitForMusic: true when the track plays.
+bool PlayMusic(const QString& midiPath);
+
+// What the music plays now.
+enum class MusicKind { None, Recording, Synthesiser };
+MusicKind PlayingMusic();
+inline bool MusicPlaying() { return PlayingMusic() != MusicKind::None; }
+// How often the soundfont was loaded in this run: 0 until the first MIDI track, then 1.
+int SoundFontLoads();
+
+// The music's sample rate and the synthesiser's gain. The gain plays the soundfont's voices
+// well under the effects; rendered tracks carry it already and play at full music volume.
+inline constexpr int kMusicRate = 44100;
+inline constexpr double kSynthGain = 0.45;
+
+// Renders a MIDI file through a synthesiser of its own with the same settings and soundfont
+// as the music: 16-bit stereo at kMusicRate, interleaved, until the last note has died away
+// (at most two seconds after the file's end). Empty when the file, the soundfont or the
+// library is missing. For the tool that makes the rendered tracks, and for measuring.
+std::vector<std::int16_t> RenderMidi(const QString& midiPath);
 
 // Halts the effects and the music, frees them and closes the device (the program's exit).
+// Requests not yet done are dropped.
 void CloseAll();
+
+// The files a track request tries, in order: the rendered track "N.ogg" beside "N.mid" where
+// that is a file, then the path as given.
+QStringList MusicFilesFor(const QString& midiPath);
+
+// A loaded track, ready to start; deleting it frees it.
+class MusicTrack {
+ public:
+  virtual ~MusicTrack() = default;
+};
+
+// What the music loader drives: the program's is the mixer with the synthesiser; tests put
+// a recording one in its place.
+class MusicDevice {
+ public:
+  virtual ~MusicDevice() = default;
+  // Whether the device is open; when not, nothing is loaded or started.
+  virtual bool Ready() = 0;
+  // Loads a rendered track or a MIDI file; null when it cannot be played.
+  virtual std::unique_ptr<MusicTrack> Load(const QString& file) = 0;
+  // Starts the track at once in place of the one playing, which is freed; null only stops.
+  virtual void Start(std::unique_ptr<MusicTrack> track) = 0;
+};
+
+// Where the loader's jobs run: the program's worker thread, or a test's hand.
+class JobRunner {
+ public:
+  virtual ~JobRunner() = default;
+  virtual void Post(std::function<void()> job) = 0;
+};
+
+// Turns track requests into jobs. Each job loads its track (the first of MusicFilesFor that
+// loads) and starts it, or stops the music when none loads, unless a newer request came
+// meanwhile: a job whose request is superseded before it starts does nothing, and one
+// superseded while it loads frees what it loaded.
+class MusicLoader {
+ public:
+  MusicLoader(MusicDevice& device, JobRunner& runner);
+  // Returns at once; safe from any thread.
+  void Request(const QString& midiPath);
+  // Supersedes every request made so far.
+  void Cancel() { ++latest_; }
+
+ private:
+  void Run(std::uint64_t request, const QString& midiPath);
+
+  MusicDevice& device_;
+  JobRunner& runner_;
+  std::atomic<std::uint64_t> latest_{0};
+};
+
+// One thread that runs posted jobs in order. Nothing runs before Start; the destructor lets
+// the job that runs finish, drops the rest and joins the thread.
+class WorkerThread final : public JobRunner {
+ public:
+  WorkerThread() = default;
+  ~WorkerThread() override;
+  WorkerThread(const WorkerThread&) = delete;
+  WorkerThread& operator=(const WorkerThread&) = delete;
+
+  void Post(std::function<void()> job) override;
+  // Starts the thread if it is not running; `first`, when given, runs before every job
+  // posted so far.
+  void Start(std::function<void()> first = {});
+  // Waits until no job is queued or running, for at most `timeoutMs`; false on timeout or
+  // when the thread is not started.
+  bool WaitIdle(int timeoutMs);
+
+ private:
+  void Loop();
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::deque<std::function<void()>> jobs_;
+  bool running_ = false;  // a job is running
+  bool stopping_ = false;
+  std::thread thread_;
+};
 
 // The folder of the sound files: the program's folder followed by "/sound/".
 QString SoundFolder();

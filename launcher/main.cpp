@@ -1,7 +1,11 @@
 // Lustran Tumbrix: the program opens on the launcher, which plays its music and opens the
 // seven games.
 #include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
+#include <QWindow>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <unistd.h>
@@ -18,7 +22,50 @@
 #include "launcher/start.h"
 #include "memory/memory_window.h"
 
+namespace {
+
+// With no session bus to talk to, the libraries that would use one (SDL looks for desktop
+// services when its audio starts, Qt for accessibility) ask the X server to start a bus of
+// their own, which outlives the program. Tell them there is none.
+void NoSessionBusAutolaunch() {
+  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"))) return;
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+// Runs `then` once, as soon as the first window has been exposed and painted, or after a
+// second if the platform never exposes one.
+class AfterFirstWindow final : public QObject {
+ public:
+  explicit AfterFirstWindow(std::function<void()> then) : then_(std::move(then)) {
+    qApp->installEventFilter(this);
+    QTimer::singleShot(1000, this, [this] { Run(); });
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && watched->isWindowType() &&
+        static_cast<QWindow*>(watched)->isExposed()) {
+      qApp->removeEventFilter(this);
+      // Queued: the window paints in the handling of this very event.
+      QTimer::singleShot(0, this, [this] { Run(); });
+    }
+    return false;
+  }
+
+ private:
+  void Run() {
+    qApp->removeEventFilter(this);
+    if (std::function<void()> then = std::exchange(then_, nullptr)) then();
+  }
+  std::function<void()> then_;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  NoSessionBusAutolaunch();
   // The windows move themselves when dragged, which Wayland does not allow: use X11 unless
   // a platform was chosen.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -28,7 +75,8 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   lt::RegisterFontSubstitutions();
   lt::InstallDefaultServices();
-  lt::audio::Open();
+  // The effects stay silent until the audio device is open, which happens on the audio
+  // worker once the launcher is on the screen; the first track waits for it there.
   lt::Env().sound = &lt::audio::Effects();
 
   // Closes every audio device and ends the process at once: no window unloads, nothing
@@ -58,6 +106,7 @@ int main(int argc, char** argv) {
   navigator.help = &help;
   for (std::size_t i = 0; i < lt::kGameCount; ++i) navigator.games[i] = games[i].get();
 
+  AfterFirstWindow openAudio([] { lt::audio::OpenInBackground(); });
   start.Show();
   return app.exec();
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev
-  libsdl2-dev libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
+  libsdl2-dev libsdl2-mixer-dev libfluidsynth3 libfluidsynth-dev timgm6mb-soundfont
   fonts-lato fonts-liberation fonts-wqy-microhei
   libgtest-dev libbenchmark-dev
   xvfb xauth

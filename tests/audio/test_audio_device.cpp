@@ -1,6 +1,7 @@
 // The audio back end on a real SDL2_mixer device (SDL's dummy driver, no sound card), and
 // with no device at all: the effects share one channel, a new track replaces the one playing, a missing track stops the
 // old one without holding up the jukebox, and everything is silent once the device is closed.
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,18 +79,36 @@ class AudioDeviceTest : public QObject {
     QCOMPARE(Mix_Playing(-1), 0);
   }
 
+  // MIDI tracks play through one synthesiser, made with its soundfont at the first of them,
+  // and it starts no threads of its own (the soundfont's loading would start one per core).
+  // Runs before every other MIDI track of this test.
+  void synthesiserIsMadeOnceAndStartsNoThreads() {
+    QCOMPARE(audio::SoundFontLoads(), 0);
+    QTemporaryDir dir;
+    for (const char* f : {"101.mid", "103.mid"}) QVERIFY(QFile::copy(sound + f, dir.filePath(f)));
+    const auto threads = [] { return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+    QVERIFY(audio::WaitForMusic());  // the worker is running
+    const qsizetype before = threads();
+    for (const char* f : {"101.mid", "103.mid", "101.mid"}) {
+      QVERIFY(audio::PlayMusic(dir.filePath(f)));
+      QCOMPARE(audio::PlayingMusic(), audio::MusicKind::Synthesiser);
+    }
+    QCOMPARE(audio::SoundFontLoads(), 1);
+    QCOMPARE(threads(), before);
+  }
+
   void musicReplacesTheTrackPlaying() {
     QVERIFY(audio::PlayMusic(sound + "101.mid"));
-    QVERIFY(Mix_PlayingMusic());
+    QVERIFY(audio::MusicPlaying());
     QVERIFY(audio::PlayMusic(sound + "105.mid"));
-    QVERIFY(Mix_PlayingMusic());
+    QVERIFY(audio::MusicPlaying());
     // A missing file stops the old track.
     QVERIFY(!audio::PlayMusic(sound + "100.mid"));
-    QVERIFY(!Mix_PlayingMusic());
+    QVERIFY(!audio::MusicPlaying());
     // So does a file that is no MIDI file.
     QVERIFY(audio::PlayMusic(sound + "102.mid"));
     QVERIFY(!audio::PlayMusic(sound));  // the folder itself
-    QVERIFY(!Mix_PlayingMusic());
+    QVERIFY(!audio::MusicPlaying());
   }
 
   // A playlist with track 102 missing: its slot is silent, and 103 still starts on time.
@@ -100,13 +119,16 @@ class AudioDeviceTest : public QObject {
     AudioMusicOutput out;
     Jukebox box(out, dir.path() + "/");
     box.Start();
-    QVERIFY(Mix_PlayingMusic());
+    QVERIFY(audio::WaitForMusic());
+    QVERIFY(audio::MusicPlaying());
     for (int i = 0; i < 68; ++i) box.Tick();
     QCOMPARE(box.Label10(), QString("2"));
-    QVERIFY(!Mix_PlayingMusic());
+    QVERIFY(audio::WaitForMusic());
+    QVERIFY(!audio::MusicPlaying());
     for (int i = 0; i < 200; ++i) box.Tick();
     QCOMPARE(box.Label10(), QString("3"));
-    QVERIFY(Mix_PlayingMusic());
+    QVERIFY(audio::WaitForMusic());
+    QVERIFY(audio::MusicPlaying());
   }
 
   // Last: after CloseAll nothing plays and nothing fails; Open works again.
