@@ -71,7 +71,7 @@ inline constexpr double kSynthGain = 0.45;
 
 // Renders a MIDI file through a synthesiser of its own with the same settings and soundfont
 // as the music: 16-bit stereo at kMusicRate, interleaved, until the last note has died away
-// (at most two seconds after the file's end). Empty when the file, the soundfont or the
+// (at most two seconds after the file's end), without the silence at its end. Empty when the file, the soundfont or the
 // library is missing. For the tool that makes the rendered tracks, and for measuring.
 std::vector<std::int16_t> RenderMidi(const QString& midiPath);
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fluidsynth.h>
@@ -84,6 +85,8 @@ const FluidLibrary* Fluid() {
 constexpr int kEffectChannel = 0;
 // The frames of one device buffer: the effects' latency.
 constexpr int kBufferFrames = 1024;
+// A sample below this (-54 dBFS) is silence to a rendering.
+constexpr int kSilent = 64;
 // The largest MIDI file that is loaded; the tracks are some tens of kilobytes.
 constexpr qint64 kMaxMidiBytes = 4 * 1024 * 1024;
 
@@ -350,15 +353,18 @@ std::vector<std::int16_t> RenderMidi(const QString& midiPath) {
       const bool playing = fl->fluid_player_get_status(player) == FLUID_PLAYER_PLAYING;
       fl->fluid_synth_write_s16(s.synth, kFrames, block, 0, 2, block, 1, 2);
       if (!playing) {
-        // After the end: on until the voices are gone and the reverb has faded (-54 dBFS).
+        // After the end: on until the voices are gone and the reverb has faded.
         const auto [low, high] = std::minmax_element(std::begin(block), std::end(block));
-        if (fl->fluid_synth_get_active_voice_count(s.synth) == 0 && std::max(-int(*low), int(*high)) < 64)
+        if (fl->fluid_synth_get_active_voice_count(s.synth) == 0 && std::max(-int(*low), int(*high)) < kSilent)
           break;
         tail += kFrames;
       }
       out.insert(out.end(), std::begin(block), std::end(block));
     }
   }
+  // Silence at the end (a file may end seconds after its last note) is left out.
+  while (out.size() >= 2 && std::abs(out[out.size() - 1]) < kSilent && std::abs(out[out.size() - 2]) < kSilent)
+    out.resize(out.size() - 2);
   if (player) fl->delete_fluid_player(player);
   fl->delete_fluid_synth(s.synth);
   fl->delete_fluid_settings(s.settings);

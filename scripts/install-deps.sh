@@ -14,6 +14,10 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
   packages+=(fluidsynth)
 fi
+# The tools that make the sounds again encode the music's recordings with oggenc.
+if [ "${1:-}" = "--tools" ]; then
+  packages+=(vorbis-tools)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -111,6 +111,23 @@ class AudioDeviceTest : public QObject {
     QVERIFY(!audio::MusicPlaying());
   }
 
+  // A track plays its recording where the folder has one, and is synthesised from its MIDI
+  // file where it has not; a broken recording falls back to the MIDI file.
+  void recordingWhereThereIsOne() {
+    QTemporaryDir dir;
+    for (const char* f : {"101.mid", "101.ogg", "102.mid"}) QVERIFY(QFile::copy(sound + f, dir.filePath(f)));
+    QFile broken(dir.filePath("102.ogg"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("OggS, but no more");
+    broken.close();
+    QVERIFY(audio::PlayMusic(dir.filePath("101.mid")));
+    QCOMPARE(audio::PlayingMusic(), audio::MusicKind::Recording);
+    QVERIFY(audio::PlayMusic(dir.filePath("102.mid")));
+    QCOMPARE(audio::PlayingMusic(), audio::MusicKind::Synthesiser);
+    QVERIFY(audio::PlayMusic(dir.filePath("101.mid")));
+    QCOMPARE(audio::PlayingMusic(), audio::MusicKind::Recording);
+  }
+
   // A playlist with track 102 missing: its slot is silent, and 103 still starts on time.
   void jukeboxGoesOnPastAMissingTrack() {
     QTemporaryDir dir;

@@ -1,7 +1,8 @@
 // The files of the sound folder, read by real readers: the effects decode in SDL2_mixer and
 // are clean 16-bit PCM at sensible levels; the music tracks are General MIDI files with
 // several instruments and drums that SDL2_mixer loads, and rendered through FluidSynth each
-// one sounds and lasts about its slot in the launcher's schedule.
+// one sounds and lasts about its slot in the launcher's schedule; their recordings decode in
+// SDL2_mixer, last as long as the MIDI file sounds and play at its level.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -194,6 +195,8 @@ class SoundFilesTest : public QObject {
   void initTestCase() {
     QVERIFY(renders.isValid());
     QVERIFY2(lt::audio::Open(), "SDL_AUDIODRIVER=dummy should give a device");
+    // SDL2_mixer's own MIDI player, which the tracks are checked against, wants the soundfont.
+    if (QFileInfo(kSoundFont).isFile()) Mix_SetSoundFonts(QFile::encodeName(kSoundFont).constData());
   }
   void cleanupTestCase() { lt::audio::CloseAll(); }
 
@@ -266,6 +269,47 @@ class SoundFilesTest : public QObject {
       keys.insert(m.keySignature);
     }
     QCOMPARE(keys.size(), kSlots.size());
+  }
+
+  // The recording of each track: Ogg Vorbis that SDL2_mixer decodes, as long as the MIDI file
+  // sounds (rendered through FluidSynth here), at the level the synthesiser plays it (its gain
+  // 0.45 against the 0.5 here), and without clipping.
+  void recordings_data() { tracks_data(); }
+  void recordings() {
+    QFETCH(QString, track);
+    QFETCH(int, slot);
+    const QString path = kSound + track + ".ogg";
+    Mix_Music* music = Mix_LoadMUS(QFile::encodeName(path).constData());
+    QVERIFY2(music, Mix_GetError());
+    QCOMPARE(Mix_GetMusicType(music), MUS_OGG);
+    const double seconds = Mix_MusicDuration(music);
+    Mix_FreeMusic(music);
+    QVERIFY2(seconds >= slot - 15 && seconds <= slot + 2, qPrintable(QString::number(seconds)));
+    // Decoded whole, as the device plays it: 16-bit stereo at 44.1 kHz.
+    Mix_Chunk* chunk = Mix_LoadWAV(QFile::encodeName(path).constData());
+    QVERIFY2(chunk, Mix_GetError());
+    Wav w;
+    w.ok = true;
+    w.channels = 2;
+    w.rate = lt::audio::kMusicRate;
+    const auto* pcm = reinterpret_cast<const qint16*>(chunk->abuf);
+    w.samples.assign(pcm, pcm + chunk->alen / 2);
+    Mix_FreeChunk(chunk);
+    QVERIFY2(w.Peak() < 32700, qPrintable(QString::number(w.Peak())));
+    const double audible = w.AudibleSeconds(-50);
+    const std::size_t end = std::size_t(audible) * std::size_t(w.rate * w.channels);
+    const double rms = w.RmsDb(0, end);
+    const QString fluidsynth = QStandardPaths::findExecutable("fluidsynth");
+    if (fluidsynth.isEmpty()) QSKIP("the fluidsynth program is not installed");
+    if (!QFileInfo(kSoundFont).isFile()) QSKIP("no General MIDI soundfont");
+    RenderAll(fluidsynth);
+    const Wav& midi = rendered[track];
+    QVERIFY(midi.ok);
+    const double midiAudible = midi.AudibleSeconds(-50);
+    QVERIFY2(std::abs(audible - midiAudible) < 1.0, qPrintable(QString("%1 against %2").arg(audible).arg(midiAudible)));
+    const double midiRms = midi.RmsDb(0, std::size_t(midiAudible) * std::size_t(midi.rate * midi.channels));
+    const double gain = 20 * std::log10(0.45 / 0.5);
+    QVERIFY2(std::abs(rms - (midiRms + gain)) < 1.0, qPrintable(QString("%1 dB against %2 dB").arg(rms).arg(midiRms + gain)));
   }
 
   void tracksSoundForTheirSlot_data() { tracks_data(); }
