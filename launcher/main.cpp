@@ -4,9 +4,9 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <QWindow>
+#include <array>
 #include <cstdlib>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <unistd.h>
 
@@ -88,25 +88,28 @@ int main(int argc, char** argv) {
   lt::AudioMusicOutput music;
   lt::WindowNavigator navigator;
   lt::StartWindow start(navigator, music, lt::audio::SoundFolder(), endProgram);
-  lt::HelpWindow help(navigator);
-  lt::balls::ThemeState themes;  // the program-wide theme number
-  // The game windows, in the order of lt::Game.
-  std::unique_ptr<lt::Window> games[] = {
-      lt::MakeBcvpWindow(navigator),
-      lt::MakeAnimalWindow(navigator),
-      lt::MakeIntegrateWindow(navigator),
-      lt::MakeForm1Window(navigator),
-      lt::MakeMemoryWindow(navigator, endProgram),
-      lt::MakePaopao2Window(navigator),
-      lt::MakePaopaoWindow(navigator, themes),
-  };
-  static_assert(std::size(games) == lt::kGameCount);
-
   navigator.launcher = &start;
-  navigator.help = &help;
-  for (std::size_t i = 0; i < lt::kGameCount; ++i) navigator.games[i] = games[i].get();
+  lt::balls::ThemeState themes;  // the program-wide theme number
 
-  AfterFirstWindow openAudio([] { lt::audio::OpenInBackground(); });
+  // The help and game windows are made, and the audio device opens on its worker, once the
+  // launcher is on the screen: no click can reach a menu entry before.
+  std::unique_ptr<lt::HelpWindow> help;
+  std::array<std::unique_ptr<lt::Window>, lt::kGameCount> games;  // in the order of lt::Game
+  AfterFirstWindow rest([&] {
+    lt::audio::OpenInBackground();
+    help = std::make_unique<lt::HelpWindow>(navigator);
+    games = {
+        lt::MakeBcvpWindow(navigator),
+        lt::MakeAnimalWindow(navigator),
+        lt::MakeIntegrateWindow(navigator),
+        lt::MakeForm1Window(navigator),
+        lt::MakeMemoryWindow(navigator, endProgram),
+        lt::MakePaopao2Window(navigator),
+        lt::MakePaopaoWindow(navigator, themes),
+    };
+    navigator.help = help.get();
+    for (std::size_t i = 0; i < lt::kGameCount; ++i) navigator.games[i] = games[i].get();
+  });
   start.Show();
   return app.exec();
 }
