@@ -19,7 +19,7 @@ EffectPlayer& Player() {
 // The program's music: its worker thread and the loader that feeds it. The worker is made
 // first, so it is joined before the loader goes.
 WorkerThread& Worker() {
-  static WorkerThread worker;
+  static WorkerThread worker(backend::ThreadEnds);
   return worker;
 }
 MusicLoader& Loader() {
@@ -186,7 +186,7 @@ void WorkerThread::Loop() {
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-    if (stopping_) return;
+    if (stopping_) break;
     std::function<void()> job = std::move(jobs_.front());
     jobs_.pop_front();
     running_ = true;
@@ -197,6 +197,8 @@ void WorkerThread::Loop() {
     running_ = false;
     if (jobs_.empty()) idle_.notify_all();
   }
+  lock.unlock();
+  if (atEnd_) atEnd_();
 }
 
 bool Open() { return backend::OpenDevice(); }

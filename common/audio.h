@@ -130,10 +130,11 @@ class MusicLoader {
 };
 
 // One thread that runs posted jobs in order. Nothing runs before Start; the destructor lets
-// the job that runs finish, drops the rest and joins the thread.
+// the job that runs finish, drops the rest and joins the thread. `atEnd` runs on the thread
+// as its last act (to free what libraries keep for the thread).
 class WorkerThread final : public JobRunner {
  public:
-  WorkerThread() = default;
+  explicit WorkerThread(std::function<void()> atEnd = {}) : atEnd_(std::move(atEnd)) {}
   ~WorkerThread() override;
   WorkerThread(const WorkerThread&) = delete;
   WorkerThread& operator=(const WorkerThread&) = delete;
@@ -155,6 +156,7 @@ class WorkerThread final : public JobRunner {
   std::deque<std::function<void()>> jobs_;
   bool running_ = false;  // a job is running
   bool stopping_ = false;
+  std::function<void()> atEnd_;
   std::thread thread_;
 };
 

@@ -20,7 +20,7 @@ namespace {
   X(SDL_SetHint) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(Mix_Init) X(Mix_Quit)              \
   X(Mix_OpenAudioDevice) X(Mix_CloseAudio) X(Mix_LoadWAV) X(Mix_FreeChunk) X(Mix_PlayChannel)   \
   X(Mix_HaltChannel) X(Mix_LoadMUS) X(Mix_FreeMusic) X(Mix_PlayMusic) X(Mix_HaltMusic)          \
-  X(Mix_VolumeMusic) X(Mix_HookMusic) X(Mix_PlayingMusic)
+  X(Mix_VolumeMusic) X(Mix_HookMusic) X(Mix_PlayingMusic) X(SDL_TLSCleanup)
 #define LT_FLUID_FUNCTIONS(X)                                                                   \
   X(new_fluid_settings) X(delete_fluid_settings) X(fluid_settings_setnum)                       \
   X(fluid_settings_setint) X(new_fluid_synth) X(delete_fluid_synth) X(fluid_synth_sfload)       \
@@ -49,6 +49,8 @@ bool Resolve(void* library, const char* name, Function& function) {
 // it is not installed.
 void* Library(const char* soname) { return dlopen(soname, RTLD_NOW | RTLD_LOCAL); }
 
+std::atomic<bool> g_sdlLoaded{false};
+
 const SdlLibrary* Sdl() {
   static const SdlLibrary* const loaded = []() -> const SdlLibrary* {
     static SdlLibrary table;
@@ -56,6 +58,7 @@ const SdlLibrary* Sdl() {
     void* const library = ok ? Library("libSDL2_mixer-2.0.so.0") : nullptr;
     if (!library) return nullptr;
     LT_SDL_FUNCTIONS(LT_RESOLVE)
+    g_sdlLoaded = ok;
     return ok ? &table : nullptr;
   }();
   return loaded;
@@ -328,6 +331,10 @@ EffectDevice& Effects() {
 MusicDevice& Music() { return TheMusic(); }
 
 MusicKind Playing() { return TheMusic().Playing(); }
+
+void ThreadEnds() {
+  if (g_sdlLoaded) Sdl()->SDL_TLSCleanup();
+}
 
 int SoundFontLoads() {
   const std::lock_guard lock(g_device);

@@ -26,4 +26,8 @@ int SoundFontLoads();
 
 std::vector<std::int16_t> RenderMidi(const QString& midiPath);
 
+// Frees what SDL keeps for the calling thread (its last error message), which it does by
+// itself only for threads it made. The music's worker calls it as it ends.
+void ThreadEnds();
+
 }  // namespace lt::audio::backend
