@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "common/audio.h"
-#include "launcher/jukebox.h"
+#include "launcher/audio_music_output.h"
 
 namespace {
 
