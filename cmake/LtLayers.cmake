@@ -1,5 +1,6 @@
 # The layers of the program as libraries (see docs/architecture.md):
-#   lt_core    Qt Core and Gui only: pictures, banks, services, settings, twips, captions
+#   lt_core    Qt Core and Gui only: pictures, banks, services, settings, twips, captions,
+#              the sound folder's lookup
 #   lt_audio   the SDL2_mixer/FluidSynth back end; the only library that links SDL
 #   lt_ui      Qt Widgets: window objects and views, controls, cursors, fonts, message boxes
 #   lt_<family>_engine   a family's rules, on lt_core alone

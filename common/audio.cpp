@@ -6,10 +6,17 @@
 #include <chrono>
 
 #include "common/audio_backend.h"
+#include "common/sound_folder.h"
 
 namespace lt::audio {
 
 namespace {
+
+// The configured data folder, given by the program before any sound.
+QString& InstalledFolder() {
+  static QString folder;
+  return folder;
+}
 
 EffectPlayer& Player() {
   static EffectPlayer player(backend::Effects(), SoundFolder());
@@ -234,8 +241,8 @@ void CloseAll() {
   backend::CloseDevice();
 }
 
-QString SoundFolder() {
-  return QCoreApplication::applicationDirPath() + QStringLiteral("/sound/");
-}
+void SetInstalledSoundFolder(const QString& folder) { InstalledFolder() = folder; }
+
+QString SoundFolder() { return FindSoundFolder(QCoreApplication::applicationDirPath(), InstalledFolder()); }
 
 }  // namespace lt::audio

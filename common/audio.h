@@ -160,7 +160,15 @@ class WorkerThread final : public JobRunner {
   std::thread thread_;
 };
 
-// The folder of the sound files: the program's folder followed by "/sound/".
+// The data folder the program was configured for (<datadir>/lustran-tumbrix/sound), the
+// last place SoundFolder() looks. The program gives it before it plays any sound (main.cpp);
+// a program that gives none, such as a test, never looks there, so what is installed on the
+// machine does not change where it finds its sound.
+void SetInstalledSoundFolder(const QString& folder);
+
+// The folder of the sound files, with its trailing slash: the first place that is a folder
+// of "sound" beside the program, "../share/lustran-tumbrix/sound" from the program's folder
+// and the installed data folder (FindSoundFolder in common/sound_folder.h).
 QString SoundFolder();
 
 // The effect file of an effect number ("apple.wav" for 0 ...), empty for any other number.

@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   lt::RegisterFontSubstitutions();
   lt::InstallDefaultServices();
+  lt::audio::SetInstalledSoundFolder(QStringLiteral(LT_INSTALLED_SOUND_DIR));
   // The effects stay silent until the audio device is open, which happens on the audio
   // worker once the launcher is on the screen; the first track waits for it there.
   lt::Env().sound = &lt::audio::Effects();
