@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "common/services.h"
 #include "launcher/audio_music_output.h"
 #include "launcher/help.h"
+#include "launcher/program_icon.h"
 #include "launcher/start.h"
 #include "memory/memory_window.h"
 
@@ -71,11 +73,21 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
+  // The application name is the class part of the windows' WM_CLASS ("lustran-tumbrix",
+  // "Lustran Tumbrix"), which the desktop entry names as StartupWMClass.
   QApplication::setApplicationName(QStringLiteral("Lustran Tumbrix"));
+  QApplication::setDesktopFileName(QStringLiteral("lustran-tumbrix"));
+  QApplication::setWindowIcon(lt::ProgramIcon());
+  lt::audio::SetInstalledSoundFolder(QStringLiteral(LT_INSTALLED_SOUND_DIR));
+  // A check of an installed copy: LT_REPORT_SOUND_FOLDER=1 prints the sound folder the
+  // program found and ends it before any window or sound.
+  if (qEnvironmentVariable("LT_REPORT_SOUND_FOLDER") == QLatin1String("1")) {
+    std::fprintf(stderr, "%s\n", qPrintable(lt::audio::SoundFolder()));
+    return 0;
+  }
   QApplication::setQuitOnLastWindowClosed(false);
   lt::RegisterFontSubstitutions();
   lt::InstallDefaultServices();
-  lt::audio::SetInstalledSoundFolder(QStringLiteral(LT_INSTALLED_SOUND_DIR));
   // The effects stay silent until the audio device is open, which happens on the audio
   // worker once the launcher is on the screen; the first track waits for it there.
   lt::Env().sound = &lt::audio::Effects();
