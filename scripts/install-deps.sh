@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages needed to build, run and test the game.
+# Installs the Debian 12 packages needed to build and run the game; with --test also those
+# that only the tests, the benchmarks and the install check use.
 # Uses sudo when not run as root. Safe to run again: apt-get skips what is there.
 set -euo pipefail
 
@@ -8,11 +9,13 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev
   libsdl2-dev libsdl2-mixer-dev libfluidsynth3 libfluidsynth-dev timgm6mb-soundfont
   fonts-lato fonts-liberation fonts-wqy-microhei
-  libgtest-dev libbenchmark-dev
-  xvfb xauth
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(fluidsynth)
+  packages+=(
+    fluidsynth                               # renders the music in the sound-file tests
+    libbenchmark-dev                         # the benchmarks
+    desktop-file-utils appstream xvfb x11-utils  # scripts/check-install.sh
+  )
 fi
 # The tools that make the sounds again encode the music's recordings with oggenc.
 if [ "${1:-}" = "--tools" ]; then
