@@ -13,6 +13,16 @@
 
 namespace lt {
 
+namespace {
+
+// Ends a drag in progress: the window no longer follows the mouse, nor holds it.
+void EndDrag(Window& window, WindowView& view) {
+  window.Dragging = false;
+  if (QWidget::mouseGrabber() == &view) view.releaseMouse();
+}
+
+}  // namespace
+
 Window::Window(QString name, double widthTwips, double heightTwips)
     : name_(std::move(name)), widthTwips_(widthTwips), heightTwips_(heightTwips) {}
 
@@ -34,7 +44,10 @@ void Window::Show() {
 }
 
 void Window::Hide() {
-  if (view_) view_->hide();
+  if (!view_) return;
+  // A hidden window takes no clicks: a drag that was on goes with it.
+  EndDrag(*this, *view_);
+  view_->hide();
 }
 
 void Window::Unload() {
@@ -42,9 +55,8 @@ void Window::Unload() {
   WindowView* view = view_;
   view_ = nullptr;
   loads_.Advance();
-  Dragging = false;
+  EndDrag(*this, *view);
   for (QTimer* timer : view->findChildren<QTimer*>()) timer->stop();
-  if (view->mouseGrabber() == view) view->releaseMouse();
   view->hide();
   // The view may be inside one of its own event handlers right now: delete it once control
   // is back in the event loop.

@@ -239,6 +239,23 @@ class ConventionsTest : public QObject {
     QCOMPARE(window.button, before);
   }
 
+  // A window hidden in the middle of a drag (a close request with the button held) keeps no
+  // grab: the player's next clicks reach the window that is shown.
+  void hidingEndsADrag() {
+    TestWindow window;
+    window.Show();
+    WindowView* view = window.View();
+    QCursor::setPos(view->mapToGlobal(QPoint(10, 10)));
+    Send(view, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+    QVERIFY(window.Dragging);
+    QCOMPARE(QWidget::mouseGrabber(), static_cast<QWidget*>(view));
+    window.Hide();
+    QVERIFY(!window.Dragging);
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    window.Show();
+    QCOMPARE(window.loads, 1);
+  }
+
   void centreOnScreenKeepsTwipFractions() {
     TestWindow window;
     CentreOnScreen(window);
