@@ -45,7 +45,8 @@ void BafflingGame::Load() {
   DrawTheme(709);
   board.ApplyBallTheme();
   Deal();
-  StartTimer();
+  // Back in the event pass above stopped the previews; only New game starts them again.
+  if (view_.Showing()) StartTimer();
   PreviewTick = 1;
   view_.CountersChanged();
 }

@@ -35,8 +35,10 @@ void Window::Show() {
     view_->move(Px(leftTwips_), Px(topTwips_));
     BuildControls(*view_);
     const Epoch::Stamp load = loads_.Now();
+    const Epoch::Stamp unhidden = hides_.Now();
     Load();
-    if (!StillLoaded(load)) return;  // the load event unloaded the window again
+    if (!StillLoaded(load)) return;       // the load event unloaded the window again
+    if (!hides_.Current(unhidden)) return;  // or hid it: the player left while it ran
   }
   view_->show();
   view_->raise();
@@ -45,6 +47,7 @@ void Window::Show() {
 
 void Window::Hide() {
   if (!view_) return;
+  hides_.Advance();
   // A hidden window takes no clicks: a drag that was on goes with it.
   EndDrag(*this, *view_);
   view_->hide();

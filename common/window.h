@@ -87,6 +87,7 @@ class Window : public QObject {
   double leftTwips_ = 0;
   double topTwips_ = 0;
   Epoch loads_;  // advanced by every load and unload
+  Epoch hides_;  // advanced by every hide, so a show can tell that its load hid the window
   Picture background_;
   WindowView* view_ = nullptr;
 };

@@ -110,6 +110,24 @@ class BallsWindowsTest : public QObject {
     QVERIFY(!w.ui()->Picture35->isVisible());
   }
 
+  // Back in the event pass of the first load, before the first deal: the window stays
+  // hidden and its previews stopped, and the board is dealt all the same.
+  void backDuringTheFirstLoad() {
+    PaopaoWindow w(navigator, themes);
+    env->pause.atPass = 1;
+    env->pause.handler = [&] { Click(w.ui()->Picture8); };
+    w.Show();
+    QCOMPARE(env->pause.passes, 1);
+    QVERIFY(w.IsLoaded());
+    QVERIFY(!w.IsVisible());
+    QVERIFY(!w.Game().timerEnabled);
+    QVERIFY(!w.ui()->Timer1->isActive());
+    QVERIFY(!w.Game().board.IsEmpty(0));
+    w.Show();  // the next visit: only New game starts the previews
+    QVERIFY(w.IsVisible());
+    QVERIFY(!w.ui()->Timer1->isActive());
+  }
+
   void tilePanelDeals() {
     PaopaoWindow w(navigator, themes);
     w.Show();

@@ -47,6 +47,19 @@ class TestWindow final : public Window {
   Picture pressed = Solid(Qt::red);
 };
 
+// Its load shows it, then hides it again.
+class HidingWindow final : public Window {
+ public:
+  HidingWindow() : Window(QStringLiteral("hiding"), 3000, 3000) {}
+
+ protected:
+  void BuildControls(WindowView&) override {}
+  void Load() override {
+    View()->show();
+    Hide();
+  }
+};
+
 void Send(QWidget* w, QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons held) {
   QMouseEvent e(type, QPointF(local), QPointF(w->mapToGlobal(local)), button, held, Qt::NoModifier);
   QApplication::sendEvent(w, &e);
@@ -237,6 +250,17 @@ class ConventionsTest : public QObject {
     window.Show();
     QCOMPARE(window.loads, 1);
     QCOMPARE(window.button, before);
+  }
+
+  // A load event that hides its window (the player left while it let events run) is not
+  // undone by the show that loaded it.
+  void aWindowHiddenByItsLoadStaysHidden() {
+    HidingWindow window;
+    window.Show();
+    QVERIFY(window.IsLoaded());
+    QVERIFY(!window.IsVisible());
+    window.Show();
+    QVERIFY(window.IsVisible());
   }
 
   // A window hidden in the middle of a drag (a close request with the button held) keeps no
