@@ -1,8 +1,8 @@
 #include "balls/large_drop_game.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "common/caption.h"
 #include "common/imagebank.h"
 #include "common/services.h"
 
@@ -24,14 +24,6 @@ constexpr ThemeKindSpec kKinds[8] = {
 constexpr int kIntroDeals = 10;
 constexpr int kIntroPauseMs = 30;
 constexpr int kFilledCells = 217;  // the fills stop at cell 216; the hidden top row keeps its balls
-
-// The credits as a caption shows them: the shortest decimal text of the number, as the
-// window writes its captions.
-QString CreditsText(double credits) {
-  if (std::floor(credits) == credits && std::fabs(credits) < 1e15)
-    return QString::number(static_cast<long long>(credits));
-  return QString::number(credits, 'g', 15);
-}
 
 }  // namespace
 
@@ -84,7 +76,7 @@ void LargeDropGame::Load() {
 
 void LargeDropGame::SetCredits(double credits) {
   Label7 = credits;
-  Label8 = CreditsText(Label7);
+  Label8 = CaptionText(Label7);
   view_.CountersChanged();
 }
 
