@@ -6,6 +6,7 @@
 #include "balls/ball_windows.h"
 #include "common/fonts.h"
 #include "common/imagebank.h"
+#include "common/program_title.h"
 #include "common/services.h"
 #include "common/twips.h"
 
@@ -219,7 +220,7 @@ void PaopaoWindow::Picture5Changed() {
 
 bool PaopaoWindow::AbandonGame() {
   const Question question{
-      .title = QStringLiteral("Lustran Tumbrix"),
+      .title = ProgramTitle(),
       .text = QStringLiteral("This game must be abandoned to change the tiles.\n\nDo you want to abandon this game?"),
       .icon = Question::Icon::Warning};
   return asker_.AskYesNo(View(), question);

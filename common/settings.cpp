@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "common/files.h"
+#include "common/program_title.h"
 
 namespace lt {
 
@@ -87,8 +88,8 @@ bool IsStorableText(const QString& value) {
 IniSettingsStore::IniSettingsStore(QString filePath) : path_(std::move(filePath)) {}
 
 QString IniSettingsStore::UserFilePath() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-         QStringLiteral("/Lustran Tumbrix/Lustran Tumbrix.ini");
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
+         ProgramTitle() + u'/' + ProgramTitle() + QStringLiteral(".ini");
 }
 
 QString IniSettingsStore::Read(const QString& section, const QString& key,

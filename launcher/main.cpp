@@ -17,6 +17,7 @@
 #include "common/audio.h"
 #include "common/fonts.h"
 #include "common/navigator.h"
+#include "common/program_title.h"
 #include "common/services.h"
 #include "launcher/audio_music_output.h"
 #include "launcher/help.h"
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The application name is the class part of the windows' WM_CLASS ("lustran-tumbrix",
   // "Lustran Tumbrix"), which the desktop entry names as StartupWMClass.
-  QApplication::setApplicationName(QStringLiteral("Lustran Tumbrix"));
+  QApplication::setApplicationName(lt::ProgramTitle());
   QApplication::setDesktopFileName(QStringLiteral("lustran-tumbrix"));
   QApplication::setWindowIcon(lt::ProgramIcon());
   lt::audio::SetInstalledSoundFolder(QStringLiteral(LT_INSTALLED_SOUND_DIR));
