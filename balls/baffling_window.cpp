@@ -164,14 +164,6 @@ void PaopaoWindow::CentreAndShow() {
   if (View()) View()->show();
 }
 
-void PaopaoWindow::CellChanged(int index) {
-  if (controls_) controls_->picMain->CellChanged(index);
-}
-
-void PaopaoWindow::AllCellsChanged() {
-  if (controls_) controls_->picMain->AllCellsChanged();
-}
-
 void PaopaoWindow::CountersChanged() {
   if (!controls_) return;
   controls_->Label2->setText(CaptionText(game_.TotalScore));

@@ -35,7 +35,7 @@ class ResultOverlayView : public QWidget {
 };
 
 // paopao: the Baffling game's window, which shows the game and passes the clicks in.
-class PaopaoWindow : public Window, private BafflingView {
+class PaopaoWindow : public Window, private BoardNotices<BafflingView> {
   Q_OBJECT
 
  public:
@@ -78,9 +78,8 @@ class PaopaoWindow : public Window, private BafflingView {
  private:
   void Back();
   // What the game tells the window.
+  BoardView* LoadedBoard() const override { return controls_ ? controls_->picMain : nullptr; }
   void CentreAndShow() override;
-  void CellChanged(int index) override;
-  void AllCellsChanged() override;
   bool Showing() const override { return IsVisible(); }
   void CountersChanged() override;
   void PanelChanged() override;

@@ -37,6 +37,22 @@ class BoardView : public QWidget {
   int pressed_ = -1;
 };
 
+// The cell notices of a ball game's view `View`, passed on to the window's board container
+// while the window is loaded.
+template <class View>
+class BoardNotices : public View {
+ protected:
+  // The board container of the loaded view, else null.
+  virtual BoardView* LoadedBoard() const = 0;
+
+  void CellChanged(int index) override {
+    if (BoardView* board = LoadedBoard()) board->CellChanged(index);
+  }
+  void AllCellsChanged() override {
+    if (BoardView* board = LoadedBoard()) board->AllCellsChanged();
+  }
+};
+
 // A picture button with faces of the paopic bank, placed and sized in twips (it takes its
 // faces' size once they have pixels).
 PictureButton* PaoButton(QWidget* parent, const char* released, const char* pressed, double left,

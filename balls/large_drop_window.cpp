@@ -108,14 +108,6 @@ void Paopao2Window::CentreAndShow() {
   if (View()) View()->show();
 }
 
-void Paopao2Window::CellChanged(int index) {
-  if (controls_) controls_->picMain->CellChanged(index);
-}
-
-void Paopao2Window::AllCellsChanged() {
-  if (controls_) controls_->picMain->AllCellsChanged();
-}
-
 void Paopao2Window::PaintNow() {
   if (View()) View()->repaint();
 }

@@ -15,7 +15,7 @@
 namespace lt::balls {
 
 // PAOpao2: the Large Drop game's window, which shows the game and passes the clicks in.
-class Paopao2Window final : public Window, private LargeDropView {
+class Paopao2Window final : public Window, private BoardNotices<LargeDropView> {
   Q_OBJECT
 
  public:
@@ -53,9 +53,8 @@ class Paopao2Window final : public Window, private LargeDropView {
  private:
   void Exit();
   // What the game tells the window.
+  BoardView* LoadedBoard() const override { return controls_ ? controls_->picMain : nullptr; }
   void CentreAndShow() override;
-  void CellChanged(int index) override;
-  void AllCellsChanged() override;
   void PaintNow() override;
   void CountersChanged() override;
   void PanelChanged() override;
