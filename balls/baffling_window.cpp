@@ -226,21 +226,4 @@ std::unique_ptr<Window> MakePaopaoWindow(Navigator& navigator, balls::ThemeState
   return std::make_unique<balls::PaopaoWindow>(navigator, theme);
 }
 
-namespace {
-
-// A Baffling window with a theme number of its own, which it shares with no one.
-struct OwnThemeState {
-  balls::ThemeState ownTheme;
-};
-class PaopaoWindowWithOwnTheme final : private OwnThemeState, public balls::PaopaoWindow {
- public:
-  explicit PaopaoWindowWithOwnTheme(Navigator& navigator) : PaopaoWindow(navigator, ownTheme) {}
-};
-
-}  // namespace
-
-std::unique_ptr<Window> MakePaopaoWindow(Navigator& navigator) {
-  return std::make_unique<PaopaoWindowWithOwnTheme>(navigator);
-}
-
 }  // namespace lt

@@ -13,8 +13,6 @@ struct ThemeState;
 
 // The Baffling game (paopao), which writes the program-wide theme number `theme`.
 std::unique_ptr<Window> MakePaopaoWindow(Navigator& navigator, balls::ThemeState& theme);
-// The same with a theme number of its own, for a caller that shares none.
-std::unique_ptr<Window> MakePaopaoWindow(Navigator& navigator);
 // The Large Drop game (PAOpao2).
 std::unique_ptr<Window> MakePaopao2Window(Navigator& navigator);
 

@@ -12,6 +12,7 @@
 #include "common/navigator.h"
 #include "common/services.h"
 #include "common/settings.h"
+#include "balls/ball_themes.h"
 #include "balls/ball_windows.h"
 #include "blocks/blocks_windows.h"
 #include "memory/memory_window.h"
@@ -36,10 +37,12 @@ bool HasHandCursor(const QWidget* control, const Picture& holder) {
          cursor.hotSpot() == QPoint(5, 0) && cursor.pixmap().toImage() == holder->toImage();
 }
 
+balls::ThemeState themes;  // the theme number the Baffling window writes
 using Factory = std::unique_ptr<Window> (*)(Navigator&);
 const Factory kFactories[7] = {
     MakeBcvpWindow, MakeAnimalWindow, MakeIntegrateWindow, MakeForm1Window,
-    [](Navigator& n) { return MakeMemoryWindow(n, nullptr); }, MakePaopao2Window, MakePaopaoWindow};
+    [](Navigator& n) { return MakeMemoryWindow(n, nullptr); }, MakePaopao2Window,
+    [](Navigator& n) { return MakePaopaoWindow(n, themes); }};
 
 // A game window that notes what the launcher looked like when it loaded.
 class ProbeGame final : public Window {
