@@ -15,10 +15,11 @@ namespace lt {
 
 namespace {
 
-// Ends a drag in progress: the window no longer follows the mouse, nor holds it.
-void EndDrag(Window& window, WindowView& view) {
+// Ends a drag in progress: the window no longer follows the mouse, nor does its view, when
+// there is one, hold it.
+void EndDrag(Window& window, WindowView* view) {
   window.Dragging = false;
-  if (QWidget::mouseGrabber() == &view) view.releaseMouse();
+  if (view && QWidget::mouseGrabber() == view) view->releaseMouse();
 }
 
 }  // namespace
@@ -49,7 +50,7 @@ void Window::Hide() {
   if (!view_) return;
   hides_.Advance();
   // A hidden window takes no clicks: a drag that was on goes with it.
-  EndDrag(*this, *view_);
+  EndDrag(*this, view_);
   view_->hide();
 }
 
@@ -58,7 +59,7 @@ void Window::Unload() {
   WindowView* view = view_;
   view_ = nullptr;
   loads_.Advance();
-  EndDrag(*this, *view);
+  EndDrag(*this, view);
   for (QTimer* timer : view->findChildren<QTimer*>()) timer->stop();
   view->hide();
   // The view may be inside one of its own event handlers right now: delete it once control
@@ -126,9 +127,7 @@ void WindowDrag::MouseMove(Window& window, QPoint cursor) {
 }
 
 void WindowDrag::MouseUp(Window& window) {
-  if (!window.Dragging) return;
-  if (window.View()) window.View()->releaseMouse();
-  window.Dragging = false;
+  if (window.Dragging) EndDrag(window, window.View());
 }
 
 void WindowView::closeEvent(QCloseEvent* event) {
