@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "balls/ball_windows.h"
+#include "common/caption.h"
 #include "common/fonts.h"
 #include "common/imagebank.h"
 #include "common/program_title.h"

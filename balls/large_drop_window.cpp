@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "balls/ball_windows.h"
+#include "common/caption.h"
 #include "common/fonts.h"
 #include "common/imagebank.h"
 #include "common/services.h"

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "common/caption.h"
 #include "common/picture.h"
 
 namespace lt {

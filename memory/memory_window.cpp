@@ -1,5 +1,6 @@
 #include "memory/memory_window.h"
 
+#include "common/caption.h"
 #include "common/fonts.h"
 #include "common/imagebank.h"
 #include "common/services.h"

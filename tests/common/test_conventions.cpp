@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/caption.h"
 #include "common/twips.h"
 #include "common/widgets.h"
 #include "common/window.h"
