@@ -84,25 +84,19 @@ void PaopaoWindow::BuildControls(WindowView& view) {
   auto* picture6 = new QWidget(&view);  // the playfield frame, which clips the board
   picture6->setGeometry(PxRect(480, 1020, 8660, 5800));
   c.picMain = new BoardView(picture6, game_, -400, 0, 9105, 7485);
-  c.Picture5 = new PictureBox(c.picMain);
-  c.Picture5->SetAutoSize(false);
-  c.Picture5->setGeometry(PxRect(0, 0, 1800, 225));
+  c.Picture5 = MakeBox(c.picMain, nullptr, 0, 0, 1800, 225);
   c.Picture5->hide();
 
   c.Picture29 = new ResultOverlayView(&view, game_);
   c.Picture29->hide();
 
-  c.Picture35 = new PictureBox(&view, WindowPicture("paopao", "Picture35"));
-  c.Picture35->SetAutoSize(false);
-  c.Picture35->setGeometry(PxRect(480, 1020, 8655, 5820));
+  c.Picture35 = MakeBox(&view, WindowPicture("paopao", "Picture35"), 480, 1020, 8655, 5820);
   c.Picture35->hide();
   for (int k = 1; k <= 19; ++k) {
     const int column = (k - 1) % 4, row = (k - 1) / 4;
     for (int j = 0; j < 3; ++j) {
-      auto* image = new PictureBox(c.Picture35);
-      image->SetAutoSize(false);
-      image->setGeometry(PxRect(kPreviewLefts[column][j], kPreviewTops[row], 345, 345));
-      c.previewImages[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(j)] = image;
+      c.previewImages[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(j)] =
+          MakeBox(c.Picture35, nullptr, kPreviewLefts[column][j], kPreviewTops[row], 345, 345);
     }
     const double top = k == 1 ? 1570 : kThemeButtonTops[row];
     c.themeButtons[static_cast<std::size_t>(k - 1)] =

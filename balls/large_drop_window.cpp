@@ -29,12 +29,7 @@ constexpr ThemeButtonDesign kThemeButtons[7] = {
     {.kind = 8, .released = "Picture30", .pressed = "Picture31"},
 };
 
-PictureBox* Panel(QWidget* parent, const char* picture, double left, double top, double width, double height) {
-  auto* box = new PictureBox(parent, WindowPicture("PAOpao2", picture));
-  box->SetAutoSize(false);
-  box->setGeometry(PxRect(left, top, width, height));
-  return box;
-}
+Picture Own(const char* name) { return WindowPicture("PAOpao2", name); }
 
 }  // namespace
 
@@ -48,10 +43,10 @@ void Paopao2Window::BuildControls(WindowView& view) {
   const Picture cursor = banks::Get("paopic", "Picture27");
   Controls& c = controls_.emplace();
 
-  c.Picture6 = Panel(&view, "Picture6", 110, 120, 14850, 9795);
+  c.Picture6 = MakeBox(&view, Own("Picture6"), 110, 120, 14850, 9795);
   c.picMain = new BoardView(c.Picture6, game_, -420, -720, 15600, 10600);
 
-  c.Picture4 = Panel(&view, "Picture4", 0, 10000, 15060, 390);
+  c.Picture4 = MakeBox(&view, Own("Picture4"), 0, 10000, 15060, 390);
   c.Picture5 = PaoButton(c.Picture4, "Picture7", "Picture8", 420, 60, 975, 285, cursor, [this] { game_.NewGame(); });
   c.Picture7 = PaoButton(c.Picture4, "Picture9", "Picture10", 1860, 60, 975, 285, cursor, [this] { Exit(); });
   const QFont counters = DesignFont(QStringLiteral("Arial Black"), 12);
@@ -68,7 +63,7 @@ void Paopao2Window::BuildControls(WindowView& view) {
   OnClick(c.Label6, [this] { game_.Label6Click(); });
   c.Timer1 = new QTimer(c.Picture4);  // has no tick handler
 
-  c.Picture9 = Panel(&view, "Picture9", 4800, 1935, 5070, 8085);
+  c.Picture9 = MakeBox(&view, Own("Picture9"), 4800, 1935, 5070, 8085);
   c.Picture9->hide();
   for (std::size_t i = 0; i < 7; ++i) {
     const ThemeButtonDesign& b = kThemeButtons[i];

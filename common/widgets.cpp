@@ -81,6 +81,14 @@ void PictureButton::mouseMoveEvent(QMouseEvent* event) {
   if (hover_) SetPicture(hover_);
 }
 
+PictureBox* MakeBox(QWidget* parent, Picture picture, double leftTwips, double topTwips,
+                    double widthTwips, double heightTwips) {
+  auto* box = new PictureBox(parent, std::move(picture));
+  box->SetAutoSize(false);
+  box->setGeometry(PxRect(leftTwips, topTwips, widthTwips, heightTwips));
+  return box;
+}
+
 QLabel* MakeLabel(QWidget* parent, double leftTwips, double topTwips, double widthTwips,
                   double heightTwips, const QString& text, const QFont& font,
                   const QColor& colour, Qt::Alignment alignment) {

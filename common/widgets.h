@@ -68,6 +68,11 @@ class PictureButton : public PictureBox {
   Picture hover_;
 };
 
+// A picture box of a fixed size, its picture shown from the top-left corner and cut off
+// where the box ends (no AutoSize); placed and sized in twips.
+PictureBox* MakeBox(QWidget* parent, Picture picture, double leftTwips, double topTwips,
+                    double widthTwips, double heightTwips);
+
 // A label with a transparent background over the window's picture. It takes presses, so the
 // window is not dragged from its area.
 QLabel* MakeLabel(QWidget* parent, double leftTwips, double topTwips, double widthTwips,

@@ -61,16 +61,6 @@ PictureButton* MakeButton(QWidget* parent, const ButtonDesign& design) {
   return button;
 }
 
-// A picture box of the window's own pictures, of a fixed size.
-PictureBox* MakeBox(QWidget* parent, const char* picture, double left, double top, double width,
-                    double height) {
-  auto* box = new PictureBox(parent, Own(picture));
-  box->SetAutoSize(false);
-  box->resize(PxSize(width, height));
-  box->PlaceTwips(left, top);
-  return box;
-}
-
 }  // namespace
 
 MemoryWindow::MemoryWindow(Navigator& navigator, std::function<void()> endProgram, Asker& asker)
@@ -95,7 +85,7 @@ void MemoryWindow::BuildControls(WindowView& view) {
     c.picture3[static_cast<std::size_t>(i)] = card;
   }
 
-  c.picture6 = MakeBox(&view, "Picture6", kBarLeft, kBarTop, memory::kBarDesign, kBarHeight);
+  c.picture6 = MakeBox(&view, Own("Picture6"), kBarLeft, kBarTop, memory::kBarDesign, kBarHeight);
 
   c.picture4 = MakeButton(&view, kPicture4);
   connect(c.picture4, &PictureBox::clicked, this, [this] { game_.NewGame(); });
@@ -123,13 +113,13 @@ void MemoryWindow::BuildControls(WindowView& view) {
   c.label7->hide();
 
   // The panels lie over the cards.
-  c.picture7 = MakeBox(&view, "Picture7", 3630, 2930, 7200, 2850);
+  c.picture7 = MakeBox(&view, Own("Picture7"), 3630, 2930, 7200, 2850);
   c.picture8 = MakeButton(c.picture7, kPicture8);
   connect(c.picture8, &PictureBox::clicked, this, [this] { game_.Restart(); });
   c.picture9 = MakeButton(c.picture7, kPicture9);
   connect(c.picture9, &PictureBox::clicked, this, [this] { game_.CloseTimeUp(); });
 
-  c.picture10 = MakeBox(&view, "Picture10", 3630, 2930, 7200, 2850);
+  c.picture10 = MakeBox(&view, Own("Picture10"), 3630, 2930, 7200, 2850);
   c.picture10->hide();
 
   c.timer1 = new QTimer(&view);
