@@ -4,6 +4,7 @@
 
 #include "common/fonts.h"
 #include "common/imagebank.h"
+#include "common/program_title.h"
 #include "common/services.h"
 
 namespace lt {
@@ -41,7 +42,7 @@ QString WebAddress() { return SettingOr(QStringLiteral("Web"), QStringLiteral("h
 HelpPage SupportPage() {
   const QString email = SettingOr(QStringLiteral("EMail"), QStringLiteral("support@example.org"));
   const QStringList lines = {
-      QStringLiteral("    Lustran Tumbrix"),
+      QStringLiteral("    ") + ProgramTitle(),
       QStringLiteral("    E-Mail: ") + email,
       QStringLiteral("    ") + WebAddress(),
   };
