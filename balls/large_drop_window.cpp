@@ -79,7 +79,7 @@ void Paopao2Window::BuildControls(WindowView& view) {
 }
 
 void Paopao2Window::Load() {
-  const quint64 serial = Serial();
+  const Epoch::Stamp serial = Serial();
   game_.Load();
   if (!StillLoaded(serial)) return;
   CountersChanged();
