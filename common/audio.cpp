@@ -101,7 +101,7 @@ void EffectPlayer::Play(std::int32_t effect) {
   if (name.isEmpty() || !device_.Ready()) return;
   Cached& entry = cache_[static_cast<std::size_t>(effect)];
   const QFileInfo file(folder_ + name);
-  if (!file.exists() || !file.isFile()) {
+  if (!file.isFile()) {  // also when nothing is there
     Drop(entry);
     return;
   }
