@@ -8,7 +8,6 @@
 #include "common/fonts.h"
 #include "common/imagebank.h"
 #include "common/program_title.h"
-#include "common/services.h"
 #include "common/twips.h"
 
 namespace lt::balls {

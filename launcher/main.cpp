@@ -6,7 +6,6 @@
 #include <QWindow>
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <unistd.h>
