@@ -1,8 +1,9 @@
 #pragma once
 // The image banks: every picture that changes at run time, addressed by bank, control and
-// index. A bank decodes all its pictures on its first use and keeps them for the run; every
-// call hands out the very same picture object.
+// index. A bank decodes all its pictures on its first use, on a few threads at once, and keeps
+// them for the run; every call hands out the very same picture object.
 #include <QString>
+#include <initializer_list>
 #include <string_view>
 
 #include "common/catalogue.h"
@@ -31,6 +32,11 @@ namespace lt {
 // A window's own picture (background, design pictures of its controls), decoded on first
 // use and kept. Null for a picture WindowPictures() does not list.
 Picture WindowPicture(std::string_view window, std::string_view name);
+
+// Decodes at once, in parallel, what a window's load is about to take: all of the window's
+// own pictures and the banks named, each one that is not decoded yet. The takes that follow
+// hand out these very pictures and decode nothing; the banks count as loaded.
+void PreparePictures(std::string_view window, std::initializer_list<std::string_view> banks);
 
 
 }  // namespace lt

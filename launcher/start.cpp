@@ -71,6 +71,9 @@ StartWindow::StartWindow(Navigator& navigator, MusicOutput& music, QString sound
       openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}
 
 void StartWindow::BuildControls(WindowView& view) {
+  // Everything the load shows or keeps ready, in one parallel decode: the background is the
+  // largest picture and the others are done while it decodes.
+  PreparePictures("start", {"STApic"});
   SetBackground(WindowPicture("start", "background"));
   Controls& c = controls_.emplace();
 

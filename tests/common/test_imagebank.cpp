@@ -22,6 +22,17 @@ QByteArray ExpectedFormat(PicFormat f) {
   return {};
 }
 
+// The file decoded on its own, in one format for comparing.
+QImage Direct(const QString& path) {
+  QImageReader reader(path);
+  reader.setDecideFormatFromContent(true);
+  return reader.read().convertToFormat(QImage::Format_ARGB32);
+}
+
+bool ShowsFile(const Picture& picture, const QString& path) {
+  return picture && picture->toImage().convertToFormat(QImage::Format_ARGB32) == Direct(path);
+}
+
 QByteArray PixelHash(const QPixmap& p) {
   const QImage image = p.toImage().convertToFormat(QImage::Format_ARGB32);
   return QCryptographicHash::hash(
@@ -65,6 +76,28 @@ class ImageBankTest : public QObject {
       }
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 20).join('\n')));
+  }
+
+  // A window's pictures and banks in one parallel decode: each slot shows its own file, a
+  // picture taken before stays the object it was, and later takes decode nothing.
+  void preparedPicturesAreTheirFilesDecodedOnce() {
+    QVERIFY(!banks::IsLoaded("HELPPIC"));
+    const Picture takenBefore = WindowPicture("HELP", "Picture27");
+    const int before = banks::DecodedCount();
+    PreparePictures("HELP", {"HELPPIC", "HELPPIC", "NoSuchBank"});
+    QVERIFY(banks::IsLoaded("HELPPIC"));
+    QVERIFY(!banks::IsLoaded("NoSuchBank"));
+    QCOMPARE(banks::DecodedCount() - before, 6);
+    for (const PictureSpec& p : FindBank("HELPPIC")->pictures)
+      QVERIFY2(ShowsFile(banks::Get("HELPPIC", p.control, p.index), banks::ResourcePath("HELPPIC", p)),
+               p.FileName().c_str());
+    const Picture background = WindowPicture("HELP", "background");
+    QVERIFY(ShowsFile(background, ":/assets/HELP/background.jpg"));
+    QCOMPARE(WindowPicture("HELP", "Picture27").get(), takenBefore.get());
+
+    PreparePictures("HELP", {"HELPPIC"});
+    QCOMPARE(banks::DecodedCount() - before, 6);
+    QCOMPARE(WindowPicture("HELP", "background").get(), background.get());
   }
 
   void everyWindowPictureIsThere() {
@@ -114,6 +147,17 @@ class ImageBankTest : public QObject {
         seen.insert(hash, slot);
       }
     }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 20).join('\n')));
+  }
+
+  // The banks decode on several threads, the largest pictures first: still, every slot holds
+  // the picture of its own file.
+  void everySlotShowsItsOwnFile() {
+    QStringList problems;
+    for (const BankSpec& bank : Catalogue())
+      for (const PictureSpec& p : bank.pictures)
+        if (!ShowsFile(banks::Get(bank.name, p.control, p.index), banks::ResourcePath(bank.name, p)))
+          problems << QString::fromStdString(bank.name + "/" + p.FileName());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 20).join('\n')));
   }
 };
