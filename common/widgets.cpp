@@ -3,6 +3,9 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <map>
+#include <tuple>
+#include <utility>
 
 #include "common/twips.h"
 
@@ -104,8 +107,22 @@ QLabel* MakeLabel(QWidget* parent, double leftTwips, double topTwips, double wid
   return label;
 }
 
+namespace {
+
+// One cursor for each picture and hot spot, made at its first use and shared by every control
+// that takes it: making a cursor turns the picture into a bitmap and a mask. The entry keeps
+// its picture, so the key stays that picture's.
+const QCursor& SharedCursor(const Picture& picture, int hotX, int hotY) {
+  static std::map<std::tuple<const QPixmap*, int, int>, std::pair<Picture, QCursor>> cursors;
+  auto [it, made] = cursors.try_emplace({picture.get(), hotX, hotY});
+  if (made) it->second = {picture, QCursor(*picture, hotX, hotY)};
+  return it->second.second;
+}
+
+}  // namespace
+
 void ButtonCursor(QWidget* control, const Picture& cursor, int hotX, int hotY) {
-  if (control && cursor && !cursor->isNull()) control->setCursor(QCursor(*cursor, hotX, hotY));
+  if (control && cursor && !cursor->isNull()) control->setCursor(SharedCursor(cursor, hotX, hotY));
 }
 
 }  // namespace lt

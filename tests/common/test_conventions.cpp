@@ -207,6 +207,25 @@ class ConventionsTest : public QObject {
     QCOMPARE(window.button->GetPicture().get(), window.pressed.get());
   }
 
+  // One cursor is made for each picture and hot spot, and every control given them shares it;
+  // another hot spot or another picture is a cursor of its own.
+  void buttonCursorsAreSharedPerPictureAndHotSpot() {
+    const Picture hand = Solid(Qt::white, 32, 32);
+    const Picture other = Solid(Qt::blue, 32, 32);
+    QWidget parent;
+    QWidget a(&parent), b(&parent), corner(&parent), blue(&parent);
+    ButtonCursor(&a, hand);
+    ButtonCursor(&b, hand);
+    ButtonCursor(&corner, hand, 0, 0);
+    ButtonCursor(&blue, other);
+    QCOMPARE(a.cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(a.cursor().bitmap().cacheKey(), b.cursor().bitmap().cacheKey());
+    QCOMPARE(b.cursor().hotSpot(), QPoint(5, 0));
+    QCOMPARE(corner.cursor().hotSpot(), QPoint(0, 0));
+    QCOMPARE(a.cursor().pixmap().toImage(), hand->toImage());
+    QCOMPARE(blue.cursor().pixmap().toImage(), other->toImage());
+  }
+
   // A sequence that started in one load is not still loaded in the next one.
   void aReloadEndsTheSequencesOfTheLoadBefore() {
     TestWindow window;
