@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 namespace lt {
 
@@ -34,6 +35,7 @@ PictureSpec* FindMutable(BankSpec& bank, std::string_view control, int index) {
 
 BankSpec TileSetBank(const std::string& name, bool withCursor) {
   BankSpec bank{name, true, {}};
+  bank.pictures.reserve(18 * 7 + 1);
   for (int set = 1; set <= 18; ++set) AddArray(bank, "Image" + std::to_string(set), 1, 7, 23, 23);
   if (withCursor) AddSingle(bank, "Picture27", 32, 32, C);
   return bank;
@@ -41,6 +43,7 @@ BankSpec TileSetBank(const std::string& name, bool withCursor) {
 
 std::vector<BankSpec> BuildCatalogue() {
   std::vector<BankSpec> banks;
+  banks.reserve(30);
   // The nineteen banks of the tile-set shape.
   banks.push_back(TileSetBank("bjgspic", false));
   banks.push_back(TileSetBank("dmnkPIC", false));
@@ -60,14 +63,14 @@ std::vector<BankSpec> BuildCatalogue() {
   PictureSpec* small = FindMutable(picform1, "Image4", 5);
   small->width = small->height = 19;
   FindMutable(picform1, "Image17", 1)->format = B;
-  banks.push_back(picform1);
+  banks.push_back(std::move(picform1));
 
   BankSpec form2 = TileSetBank("Form2", false);
   FindMutable(form2, "Image11", 1)->format = B;
   AddSingles(form2, {3, 4, 7, 8, 11, 12, 13, 14}, "Picture", 105, 36);
   AddSingles(form2, {15, 16}, "Picture", 210, 36);
   AddSingle(form2, "Picture27", 32, 32, C);
-  banks.push_back(form2);
+  banks.push_back(std::move(form2));
 
   banks.push_back(TileSetBank("XITSTUBCpic", false));
 
@@ -77,20 +80,20 @@ std::vector<BankSpec> BuildCatalogue() {
   AddSingles(sta, {3, 4, 5}, "Picture", 270, 50);
   AddSingles(sta, {6, 7, 8, 11, 12, 13, 14, 15, 18, 19, 20, 21, 24, 25}, "Picture", 312, 38);
   AddSingles(sta, {1, 2}, "Image", 283, 28, G);
-  banks.push_back(sta);
+  banks.push_back(std::move(sta));
 
   BankSpec help{"HELPPIC", false, {}};
   AddSingles(help, {1, 2, 7, 8, 9, 10}, "Picture", 167, 45);
-  banks.push_back(help);
+  banks.push_back(std::move(help));
 
   BankSpec bcvp{"bcvppic", false, {}};
   AddSingles(bcvp, {1, 2, 3, 4, 5, 6, 7, 8}, "Picture", 68, 28);
   AddSingles(bcvp, {9, 10}, "Picture", 142, 28);
-  banks.push_back(bcvp);
+  banks.push_back(std::move(bcvp));
 
   BankSpec inte{"intePIC", false, {}};
   AddSingles(inte, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, "Picture", 200, 44);
-  banks.push_back(inte);
+  banks.push_back(std::move(inte));
 
   BankSpec pao{"paopic", false, {}};
   AddSingles(pao, {1, 2, 3, 4, 33, 34}, "Picture", 110, 32);
@@ -105,41 +108,41 @@ std::vector<BankSpec> BuildCatalogue() {
   AddSingles(pao, {37, 38}, "Picture", 114, 23);
   AddSingles(pao, {39, 40}, "Picture", 42, 26);
   AddSingles(pao, {1, 2, 3, 4}, "Image", 40, 15);
-  banks.push_back(pao);
+  banks.push_back(std::move(pao));
 
   BankSpec pp2{"pp2pic", false, {}};
   AddArray(pp2, "Picture1", 0, 55, 69, 96);
   FindMutable(pp2, "Picture1", 36)->format = G;
   AddArray(pp2, "Picture2", 0, 3, 69, 96);
   AddSingle(pp2, "Picture3", 69, 96);
-  banks.push_back(pp2);
+  banks.push_back(std::move(pp2));
 
   BankSpec pa{"PAOPAO2PICA", false, {}};
   const int lasts[] = {10, 8, 21, 8, 17, 8, 33, 4};
   for (int n = 1; n <= 8; ++n) AddArray(pa, "Picture" + std::to_string(n), 0, lasts[n - 1], 69, 96);
-  banks.push_back(pa);
+  banks.push_back(std::move(pa));
 
   BankSpec pb{"PAOPAO2picb", false, {}};
   AddArray(pb, "Picture1", 0, 56, 69, 96);
   AddArray(pb, "Picture2", 0, 51, 69, 96, G);
-  banks.push_back(pb);
+  banks.push_back(std::move(pb));
 
   BankSpec p3{"paopao3PIC", false, {}};
   AddArray(p3, "Picture1", 0, 12, 69, 96);
   AddArray(p3, "Picture2", 0, 12, 69, 96);
-  banks.push_back(p3);
+  banks.push_back(std::move(p3));
 
   BankSpec pygo{"PYGOpic", false, {}};
   AddArray(pygo, "Image1", 0, 153, 23, 23);
   for (int i : {126, 127, 128, 129, 130, 131, 138, 139}) FindMutable(pygo, "Image1", i)->format = G;
-  banks.push_back(pygo);
+  banks.push_back(std::move(pygo));
 
   BankSpec fj{"fjfjkjpic", false, {}};
   AddSingles(fj, {1, 2, 3, 4}, "Picture", 168, 79);
   AddSingles(fj, {5, 6, 7, 8}, "Picture", 153, 54);
   for (int n : {9, 10, 11}) AddArray(fj, "Picture" + std::to_string(n), 0, 15, 120, 95);
   AddSingle(fj, "Picture27", 32, 32, C);
-  banks.push_back(fj);
+  banks.push_back(std::move(fj));
   return banks;
 }
 
