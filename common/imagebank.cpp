@@ -1,96 +1,27 @@
 #include "common/imagebank.h"
 
-#include <QImageReader>
-#include <QThreadPool>
 #include <algorithm>
-#include <atomic>
-#include <latch>
 #include <map>
 #include <memory>
-#include <numeric>
 #include <string>
 #include <vector>
+
+#include "common/decode.h"
 
 namespace lt {
 
 namespace {
 
-// Threads that help the calling one decode a batch. A start's batch waits for its largest
-// picture (the launcher's background) whatever the number; more would only start and find
-// nothing left.
-constexpr std::size_t kDecodeHelpers = 3;
-
-// One embedded picture to decode: its resource path, the format the catalogue gives it, and its
-// size in pixels, which orders the work.
-struct DecodeJob {
-  QString path;
-  PicFormat format = PicFormat::Jpeg;
-  int pixels = 0;
-};
-
-// Reads the file as the format the catalogue gives it, which loads that one decoder; a file
-// whose content is of another format is read again as what its content says.
-QImage Read(const QString& path, PicFormat format) {
-  QImage image = QImageReader(path, FormatExtension(format)).read();
-  if (!image.isNull()) return image;
-  QImageReader reader(path);
-  reader.setDecideFormatFromContent(true);
-  return reader.read();
+// A window picture or a bank picture to decode, in the format the catalogue gives it.
+template <typename Spec>
+DecodeJob Job(QString path, const Spec& spec) {
+  return {std::move(path), FormatExtension(spec.format), qint64{spec.width} * spec.height};
 }
 
 // A missing or broken file still yields a picture object of its own (an empty one), so
 // identities stay distinct. Pixmaps are made on the GUI thread only.
 Picture MakePicture(QImage image) {
   return std::make_shared<const QPixmap>(QPixmap::fromImage(std::move(image)));
-}
-
-// The decodes of one batch, shared by the calling thread and a few helpers from Qt's thread
-// pool, which take the jobs in turn, the largest first. A helper that starts after the last
-// job was taken finds nothing to do; nobody waits for the helpers themselves, only for the
-// jobs. QImage decoding is thread-safe; only images cross threads, never pixmaps.
-class Batch {
- public:
-  explicit Batch(std::vector<DecodeJob> jobs)
-      : jobs_(std::move(jobs)), order_(jobs_.size()), images_(jobs_.size()),
-        left_(static_cast<std::ptrdiff_t>(jobs_.size())) {
-    std::iota(order_.begin(), order_.end(), std::size_t{0});
-    std::stable_sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
-      return jobs_[a].pixels > jobs_[b].pixels;
-    });
-  }
-
-  void Work() {
-    for (std::size_t i; (i = next_.fetch_add(1)) < order_.size();) {
-      const std::size_t job = order_[i];
-      images_[job] = Read(jobs_[job].path, jobs_[job].format);
-      left_.count_down();
-    }
-  }
-
-  // Waits until every job is done; the images, in the order of the jobs.
-  std::vector<QImage> Finish() {
-    Work();
-    left_.wait();
-    return std::move(images_);
-  }
-
-  std::size_t Size() const { return jobs_.size(); }
-
- private:
-  const std::vector<DecodeJob> jobs_;
-  std::vector<std::size_t> order_;
-  std::vector<QImage> images_;
-  std::atomic<std::size_t> next_{0};
-  std::latch left_;
-};
-
-std::vector<QImage> ReadAll(std::vector<DecodeJob> jobs) {
-  const auto batch = std::make_shared<Batch>(std::move(jobs));
-  QThreadPool* pool = QThreadPool::globalInstance();
-  const auto spare = static_cast<std::size_t>(std::max(0, pool->maxThreadCount() - 1));
-  const std::size_t helpers = std::min({kDecodeHelpers, batch->Size() - 1, spare});
-  for (std::size_t h = 0; h < helpers; ++h) pool->start([batch] { batch->Work(); });
-  return batch->Finish();
 }
 
 // ":/assets/<folder>/<file>", where the pictures are embedded.
@@ -129,7 +60,7 @@ void PreparePictures(std::string_view window, std::initializer_list<std::string_
     for (const WindowPictureSpec& p : WindowPictures()) {
       if (p.window != window || WindowCache().count({p.window, p.name})) continue;
       windowPictures.push_back(&p);
-      jobs.push_back({WindowPicturePath(p), p.format, p.width * p.height});
+      jobs.push_back(Job(WindowPicturePath(p), p));
     }
   }
   std::vector<const BankSpec*> bankSpecs;
@@ -140,11 +71,11 @@ void PreparePictures(std::string_view window, std::initializer_list<std::string_
       continue;
     bankSpecs.push_back(spec);
     for (const PictureSpec& p : spec->pictures)
-      jobs.push_back({banks::ResourcePath(spec->name, p), p.format, p.width * p.height});
+      jobs.push_back(Job(banks::ResourcePath(spec->name, p), p));
   }
   if (jobs.empty()) return;
 
-  std::vector<QImage> images = ReadAll(std::move(jobs));
+  std::vector<QImage> images = DecodeAll(std::move(jobs));
   auto image = images.begin();
   for (const WindowPictureSpec* p : windowPictures)
     WindowCache().emplace(WindowPictureKey{p->window, p->name}, MakePicture(std::move(*image++)));
@@ -163,7 +94,7 @@ Picture WindowPicture(std::string_view window, std::string_view name) {
   if (auto it = WindowCache().find(key); it != WindowCache().end()) return it->second;
   const WindowPictureSpec* spec = FindWindowPicture(window, name);
   if (!spec) return nullptr;
-  Picture picture = MakePicture(Read(WindowPicturePath(*spec), spec->format));
+  Picture picture = MakePicture(std::move(DecodeAll({Job(WindowPicturePath(*spec), *spec)}).front()));
   WindowCache().emplace(key, picture);
   return picture;
 }

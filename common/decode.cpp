@@ -1,0 +1,86 @@
+#include "common/decode.h"
+
+#include <QImageReader>
+#include <QThreadPool>
+#include <algorithm>
+#include <atomic>
+#include <latch>
+#include <numeric>
+
+namespace lt {
+
+namespace {
+
+// Threads of the pool that help decode one batch. A start's batch waits for its largest
+// picture (the launcher's background) whatever the number; more would only start and find
+// nothing left.
+constexpr std::size_t kHelpers = 3;
+
+QImage Read(const DecodeJob& job) {
+  QImage image = QImageReader(job.path, job.format).read();
+  if (!image.isNull()) return image;
+  QImageReader reader(job.path);
+  reader.setDecideFormatFromContent(true);
+  return reader.read();
+}
+
+}  // namespace
+
+// The decodes of one batch, shared by its helpers and the thread that takes the images, which
+// take the jobs in turn. A helper that starts after the last job was taken finds nothing to
+// do; nobody waits for the helpers themselves, only for the jobs.
+class DecodeBatch {
+ public:
+  // Starts the helpers at once; `callerHelps`: the caller takes the images at once, and so
+  // takes the place of one helper.
+  static std::shared_ptr<DecodeBatch> Start(std::vector<DecodeJob> jobs, bool callerHelps) {
+    auto batch = std::make_shared<DecodeBatch>(std::move(jobs));
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const auto spare = static_cast<std::size_t>(std::max(0, pool->maxThreadCount() - 1));
+    const std::size_t wanted = batch->jobs_.size() - (callerHelps && !batch->jobs_.empty() ? 1 : 0);
+    for (std::size_t h = std::min({kHelpers, wanted, spare}); h > 0; --h)
+      pool->start([batch] { batch->Work(); });
+    return batch;
+  }
+
+  explicit DecodeBatch(std::vector<DecodeJob> jobs)
+      : jobs_(std::move(jobs)), order_(jobs_.size()), images_(jobs_.size()),
+        left_(static_cast<std::ptrdiff_t>(jobs_.size())) {
+    std::iota(order_.begin(), order_.end(), std::size_t{0});
+    std::stable_sort(order_.begin(), order_.end(),
+                     [this](std::size_t a, std::size_t b) { return jobs_[a].weight > jobs_[b].weight; });
+  }
+
+  // Takes part in what is left, then waits until every job is done.
+  std::vector<QImage> Take() {
+    Work();
+    left_.wait();
+    return std::move(images_);
+  }
+
+ private:
+  void Work() {
+    for (std::size_t i; (i = next_.fetch_add(1)) < order_.size();) {
+      const std::size_t job = order_[i];
+      images_[job] = Read(jobs_[job]);
+      left_.count_down();
+    }
+  }
+
+  const std::vector<DecodeJob> jobs_;
+  std::vector<std::size_t> order_;
+  std::vector<QImage> images_;
+  std::atomic<std::size_t> next_{0};
+  std::latch left_;
+};
+
+std::vector<QImage> DecodeAll(std::vector<DecodeJob> jobs) {
+  return DecodeBatch::Start(std::move(jobs), true)->Take();
+}
+
+BackgroundDecode::BackgroundDecode(std::vector<DecodeJob> jobs)
+    : batch_(DecodeBatch::Start(std::move(jobs), false)) {}
+
+std::vector<QImage> BackgroundDecode::Take() { return batch_->Take(); }
+
+}  // namespace lt
