@@ -22,15 +22,17 @@ QByteArray ExpectedFormat(PicFormat f) {
   return {};
 }
 
-// The file decoded on its own, in one format for comparing.
+// The file decoded on its own, in the premultiplied format a picture keeps its pixels in: a
+// half-transparent pixel of the file does not come back unchanged from premultiplied form,
+// so the two are compared there.
 QImage Direct(const QString& path) {
   QImageReader reader(path);
   reader.setDecideFormatFromContent(true);
-  return reader.read().convertToFormat(QImage::Format_ARGB32);
+  return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 bool ShowsFile(const Picture& picture, const QString& path) {
-  return picture && picture->toImage().convertToFormat(QImage::Format_ARGB32) == Direct(path);
+  return picture && picture->toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == Direct(path);
 }
 
 QByteArray PixelHash(const QPixmap& p) {
