@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <latch>
+#include <mutex>
 #include <numeric>
+#include <set>
 
 namespace lt {
 
@@ -24,6 +26,19 @@ QImage Read(const DecodeJob& job) {
   return reader.read();
 }
 
+// Makes the image plugins of the batch's formats ready on the calling thread, before any helper
+// starts: the loader of Qt's image plugins reads the library paths when it is made, which must
+// not happen on a helper while the application object is being made (the launcher's pictures
+// decode from before it). Checking one file of each format makes the loader and loads that
+// format's plugin, without decoding.
+void LoadDecoders(const std::vector<DecodeJob>& jobs) {
+  static std::mutex mutex;
+  static std::set<QByteArray> ready;
+  const std::lock_guard<std::mutex> lock(mutex);
+  for (const DecodeJob& job : jobs)
+    if (ready.insert(job.format).second) QImageReader(job.path, job.format).canRead();
+}
+
 }  // namespace
 
 // The decodes of one batch, shared by its helpers and the thread that takes the images, which
@@ -38,8 +53,9 @@ class DecodeBatch {
     QThreadPool* pool = QThreadPool::globalInstance();
     const auto spare = static_cast<std::size_t>(std::max(0, pool->maxThreadCount() - 1));
     const std::size_t wanted = batch->jobs_.size() - (callerHelps && !batch->jobs_.empty() ? 1 : 0);
-    for (std::size_t h = std::min({kHelpers, wanted, spare}); h > 0; --h)
-      pool->start([batch] { batch->Work(); });
+    const std::size_t helpers = std::min({kHelpers, wanted, spare});
+    if (helpers > 0) LoadDecoders(batch->jobs_);
+    for (std::size_t h = helpers; h > 0; --h) pool->start([batch] { batch->Work(); });
     return batch;
   }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,33 +54,50 @@ int decoded = 0;
 
 }  // namespace
 
-void PreparePictures(std::string_view window, std::initializer_list<std::string_view> bankNames) {
+namespace {
+
+// What a window's load takes at once: its own pictures and the banks it names, each one not
+// decoded yet, in one list of decodes.
+struct PicturePlan {
+  std::string window;
+  std::vector<std::string> banks;  // as named, for matching a prefetch with its take
   std::vector<DecodeJob> jobs;
   std::vector<const WindowPictureSpec*> windowPictures;
+  std::vector<const BankSpec*> bankSpecs;
+};
+
+PicturePlan Plan(std::string_view window, std::initializer_list<std::string_view> bankNames) {
+  PicturePlan plan{std::string(window), {bankNames.begin(), bankNames.end()}, {}, {}, {}};
   if (!window.empty()) {
     for (const WindowPictureSpec& p : WindowPictures()) {
       if (p.window != window || WindowCache().count({p.window, p.name})) continue;
-      windowPictures.push_back(&p);
-      jobs.push_back(Job(WindowPicturePath(p), p));
+      plan.windowPictures.push_back(&p);
+      plan.jobs.push_back(Job(WindowPicturePath(p), p));
     }
   }
-  std::vector<const BankSpec*> bankSpecs;
   for (std::string_view name : bankNames) {
     const BankSpec* spec = FindBank(name);
     if (!spec || banks::IsLoaded(name) ||
-        std::find(bankSpecs.begin(), bankSpecs.end(), spec) != bankSpecs.end())
+        std::find(plan.bankSpecs.begin(), plan.bankSpecs.end(), spec) != plan.bankSpecs.end())
       continue;
-    bankSpecs.push_back(spec);
+    plan.bankSpecs.push_back(spec);
     for (const PictureSpec& p : spec->pictures)
-      jobs.push_back(Job(banks::ResourcePath(spec->name, p), p));
+      plan.jobs.push_back(Job(banks::ResourcePath(spec->name, p), p));
   }
-  if (jobs.empty()) return;
+  return plan;
+}
 
-  std::vector<QImage> images = DecodeAll(std::move(jobs));
+// Keeps the images of a plan, in the order of its jobs, as the pictures the takes hand out.
+// A picture or bank that was made in the meantime stays the one it is.
+void Keep(const PicturePlan& plan, std::vector<QImage> images) {
   auto image = images.begin();
-  for (const WindowPictureSpec* p : windowPictures)
+  for (const WindowPictureSpec* p : plan.windowPictures)
     WindowCache().emplace(WindowPictureKey{p->window, p->name}, MakePicture(std::move(*image++)));
-  for (const BankSpec* spec : bankSpecs) {
+  for (const BankSpec* spec : plan.bankSpecs) {
+    if (banks::IsLoaded(spec->name)) {
+      image += static_cast<std::ptrdiff_t>(spec->pictures.size());
+      continue;
+    }
     LoadedBank bank;
     for (const PictureSpec& p : spec->pictures) {
       bank.pictures[{p.control, p.index}] = MakePicture(std::move(*image++));
@@ -87,6 +105,43 @@ void PreparePictures(std::string_view window, std::initializer_list<std::string_
     }
     Loaded().emplace(spec->name, std::move(bank));
   }
+}
+
+// A decode started ahead of its take, and what it decodes.
+struct Prefetch {
+  PicturePlan plan;
+  BackgroundDecode decode;
+};
+
+std::optional<Prefetch>& Prefetched() {
+  static std::optional<Prefetch> prefetched;
+  return prefetched;
+}
+
+}  // namespace
+
+void PrefetchPictures(std::string_view window, std::initializer_list<std::string_view> bankNames) {
+  PicturePlan plan = Plan(window, bankNames);
+  if (plan.jobs.empty()) return;
+  std::vector<DecodeJob> jobs = std::move(plan.jobs);
+  Prefetched().reset();
+  Prefetched().emplace(Prefetch{std::move(plan), BackgroundDecode(std::move(jobs))});
+}
+
+void PreparePictures(std::string_view window, std::initializer_list<std::string_view> bankNames) {
+  std::optional<Prefetch>& prefetched = Prefetched();
+  if (prefetched && prefetched->plan.window == window &&
+      std::equal(prefetched->plan.banks.begin(), prefetched->plan.banks.end(), bankNames.begin(),
+                 bankNames.end())) {
+    Prefetch taken = std::move(*prefetched);
+    prefetched.reset();
+    Keep(taken.plan, taken.decode.Take());
+    return;
+  }
+  PicturePlan plan = Plan(window, bankNames);
+  if (plan.jobs.empty()) return;
+  std::vector<QImage> images = DecodeAll(std::move(plan.jobs));
+  Keep(plan, std::move(images));
 }
 
 Picture WindowPicture(std::string_view window, std::string_view name) {

@@ -38,5 +38,11 @@ Picture WindowPicture(std::string_view window, std::string_view name);
 // hand out these very pictures and decode nothing; the banks count as loaded.
 void PreparePictures(std::string_view window, std::initializer_list<std::string_view> banks);
 
+// Starts the decodes of PreparePictures(window, banks) on a few pool threads and returns: the
+// PreparePictures call with the same window and banks that follows takes these images (waiting
+// for what is not done) instead of decoding them. It may be called before the application
+// object exists, so that the first window's pictures decode while the application starts.
+void PrefetchPictures(std::string_view window, std::initializer_list<std::string_view> banks);
+
 
 }  // namespace lt

@@ -68,6 +68,9 @@ class AfterFirstWindow final : public QObject {
 
 int main(int argc, char** argv) {
   NoSessionBusAutolaunch();
+  // The launcher's pictures decode on pool threads while the application connects to the
+  // display; the launcher's load takes them.
+  lt::StartWindow::PrefetchPictures();
   // The windows move themselves when dragged, which Wayland does not allow: use X11 unless
   // a platform was chosen.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))

@@ -70,9 +70,12 @@ StartWindow::StartWindow(Navigator& navigator, MusicOutput& music, QString sound
       exitProgram_(std::move(exitProgram)),
       openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}
 
+void StartWindow::PrefetchPictures() { lt::PrefetchPictures("start", {"STApic"}); }
+
 void StartWindow::BuildControls(WindowView& view) {
-  // Everything the load shows or keeps ready, in one parallel decode: the background is the
-  // largest picture and the others are done while it decodes.
+  // Everything the load shows or keeps ready, in one parallel decode (or the one the program
+  // started before its application object): the background is the largest picture and the
+  // others are done while it decodes.
   PreparePictures("start", {"STApic"});
   SetBackground(WindowPicture("start", "background"));
   Controls& c = controls_.emplace();

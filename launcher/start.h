@@ -32,6 +32,10 @@ class StartWindow final : public Window {
   StartWindow(Navigator& navigator, MusicOutput& music, QString soundFolder,
               std::function<void()> exitProgram);
 
+  // Starts decoding the pictures the first Show takes, on pool threads; called before the
+  // application object is made, the decode runs while it starts.
+  static void PrefetchPictures();
+
   // The controls, for tests; null while not loaded.
   PictureButton* MainButton() const { return Loaded(&Controls::picture1); }
   PictureBox* Panel() const { return Loaded(&Controls::picture2); }

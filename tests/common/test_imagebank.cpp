@@ -102,6 +102,35 @@ class ImageBankTest : public QObject {
     QCOMPARE(WindowPicture("HELP", "background").get(), background.get());
   }
 
+  // A decode started ahead (the program starts the launcher's before its application object)
+  // is taken by the prepare that names the same window and banks: each slot shows its own
+  // file and nothing decodes twice. What another call made in the meantime stays the picture
+  // it is, and a prepare of anything else decodes on its own, leaving the prefetch for its take.
+  void aPrefetchIsTakenByItsPrepare() {
+    QVERIFY(!banks::IsLoaded("STApic") && !banks::IsLoaded("intePIC"));
+    const int before = banks::DecodedCount();
+    PrefetchPictures("start", {"STApic", "intePIC"});
+    QVERIFY(!banks::IsLoaded("STApic"));
+
+    PreparePictures("start", {"intePIC"});  // not the prefetch's: decodes itself
+    const int intePIC = int(FindBank("intePIC")->pictures.size());
+    QCOMPARE(banks::DecodedCount() - before, intePIC);
+    const Picture background = WindowPicture("start", "background");
+    const Picture madeBefore = banks::Get("intePIC", "Picture1");
+    QVERIFY(madeBefore && background);
+    QVERIFY(!banks::IsLoaded("STApic"));
+
+    PreparePictures("start", {"STApic", "intePIC"});
+    QVERIFY(banks::IsLoaded("STApic"));
+    QCOMPARE(banks::DecodedCount() - before, intePIC + int(FindBank("STApic")->pictures.size()));
+    for (const PictureSpec& p : FindBank("STApic")->pictures)
+      QVERIFY2(ShowsFile(banks::Get("STApic", p.control, p.index), banks::ResourcePath("STApic", p)),
+               p.FileName().c_str());
+    QCOMPARE(WindowPicture("start", "background").get(), background.get());
+    QCOMPARE(banks::Get("intePIC", "Picture1").get(), madeBefore.get());
+    QVERIFY(ShowsFile(background, ":/assets/start/background.jpg"));
+  }
+
   void everyWindowPictureIsThere() {
     QStringList problems;
     for (const WindowPictureSpec& p : WindowPictures()) {
