@@ -30,13 +30,13 @@ QImage Read(const DecodeJob& job) {
 // starts: the loader of Qt's image plugins reads the library paths when it is made, which must
 // not happen on a helper while the application object is being made (the launcher's pictures
 // decode from before it). Checking one file of each format makes the loader and loads that
-// format's plugin, without decoding.
+// format's plugin, without decoding; a file that cannot be read leaves its format to the next.
 void LoadDecoders(const std::vector<DecodeJob>& jobs) {
   static std::mutex mutex;
   static std::set<QByteArray> ready;
   const std::lock_guard<std::mutex> lock(mutex);
   for (const DecodeJob& job : jobs)
-    if (ready.insert(job.format).second) QImageReader(job.path, job.format).canRead();
+    if (!ready.count(job.format) && QImageReader(job.path, job.format).canRead()) ready.insert(job.format);
 }
 
 }  // namespace

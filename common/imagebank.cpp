@@ -124,7 +124,6 @@ void PrefetchPictures(std::string_view window, std::initializer_list<std::string
   PicturePlan plan = Plan(window, bankNames);
   if (plan.jobs.empty()) return;
   std::vector<DecodeJob> jobs = std::move(plan.jobs);
-  Prefetched().reset();
   Prefetched().emplace(Prefetch{std::move(plan), BackgroundDecode(std::move(jobs))});
 }
 
