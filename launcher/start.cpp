@@ -46,7 +46,11 @@ constexpr EntryDesign kEntries[kGameCount] = {
      .order = LaunchOrder::SoundFirst},
 };
 
-Picture Sta(const char* control) { return banks::Get("STApic", control); }
+// The launcher's bank of faces, which its load decodes with the window's own pictures (and
+// the program's start prefetches: both calls must name the same pictures).
+constexpr std::string_view kFaceBank = "STApic";
+
+Picture Sta(const char* control) { return banks::Get(kFaceBank, control); }
 
 // A name of one level of the resource tree: not empty, no folder separator, not "." or "..".
 bool IsResourceName(const QString& name) {
@@ -70,13 +74,13 @@ StartWindow::StartWindow(Navigator& navigator, MusicOutput& music, QString sound
       exitProgram_(std::move(exitProgram)),
       openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}
 
-void StartWindow::PrefetchPictures() { lt::PrefetchPictures("start", {"STApic"}); }
+void StartWindow::PrefetchPictures() { lt::PrefetchPictures("start", {kFaceBank}); }
 
 void StartWindow::BuildControls(WindowView& view) {
   // Everything the load shows or keeps ready, in one parallel decode (or the one the program
   // started before its application object): the background is the largest picture and the
   // others are done while it decodes.
-  PreparePictures("start", {"STApic"});
+  PreparePictures("start", {kFaceBank});
   SetBackground(WindowPicture("start", "background"));
   Controls& c = controls_.emplace();
 
@@ -126,7 +130,7 @@ void StartWindow::Load() {
   ButtonCursor(c.picture1, hand);
   for (PictureButton* entry : c.entries) ButtonCursor(entry, hand);
   ButtonCursor(c.picture14, hand);
-  banks::Load("STApic");
+  banks::Load(kFaceBank);
   c.timer2->start(1000);
   jukebox_.Start();
 }
